@@ -1,0 +1,63 @@
+#include "platform/DeviceServices.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/AnalyticsSdkEndpoint.h"
+#include "platform/AttributionSdkEndpoint.h"
+#include "platform/DesktopCrashReporter.h"
+#include "platform/DesktopHaptics.h"
+#include "platform/DesktopNotifications.h"
+#include "platform/DesktopPublisherHost.h"
+#include "platform/JsonLinesFile.h"
+#include "platform/Log.h"
+#include "platform/null/MemoryNotifications.h"
+#include "platform/null/RecordingAnalyticsSdk.h"
+#include "platform/null/RecordingAttributionSdk.h"
+#include "platform/null/RecordingCrashReporter.h"
+#include "platform/null/RecordingHaptics.h"
+#include "platform/null/RecordingRateUs.h"
+
+namespace platform {
+
+DeviceServices DeviceServices::Desktop(const std::string& privateFolder, const DeviceSettings& settings) {
+  std::error_code error;
+  std::filesystem::create_directories(privateFolder, error);
+  if (error) Log::Warning("DeviceServices - cannot create " + privateFolder + ": " + error.message());
+
+  DeviceServices services;
+  services.haptics = std::make_unique<DesktopHaptics>();
+  services.notifications = std::make_unique<DesktopNotifications>(privateFolder);
+  services.rateUs = std::make_unique<RecordingRateUs>();
+  services.crashReporter = std::make_unique<DesktopCrashReporter>(privateFolder);
+  services.remoteSettings = std::make_unique<RemoteSettings>();
+  if (!settings.remoteSettingsFile.empty()) services.remoteSettings->LoadFile(settings.remoteSettingsFile);
+  services.reachability = std::make_unique<Reachability>(NetworkReachability::ReachableViaLocalAreaNetwork);
+  // Both SDKs write to the same file, so they share one writer.
+  auto analyticsFile = std::make_shared<JsonLinesFile>(privateFolder + "/analytics.jsonl");
+  services.analytics = std::make_unique<AnalyticsSdkEndpoint>(analyticsFile);
+  services.attribution = std::make_unique<AttributionSdkEndpoint>(analyticsFile);
+  if (settings.scriptedAds) {
+    auto journal = std::make_shared<JsonLinesFile>(privateFolder + "/publisher.jsonl");
+    services.publisher = std::make_unique<ScriptedPublisherHost>(settings.publisher, *settings.scriptedAds, journal);
+  } else {
+    services.publisher = std::make_unique<DesktopPublisherHost>(privateFolder, settings.publisher);
+  }
+  return services;
+}
+
+DeviceServices DeviceServices::Scripted(const PublisherSettings& publisher, AdsMode ads) {
+  DeviceServices services;
+  services.haptics = std::make_unique<RecordingHaptics>();
+  services.notifications = std::make_unique<MemoryNotifications>();
+  services.rateUs = std::make_unique<RecordingRateUs>();
+  services.crashReporter = std::make_unique<RecordingCrashReporter>();
+  services.remoteSettings = std::make_unique<RemoteSettings>();
+  services.reachability = std::make_unique<Reachability>(NetworkReachability::ReachableViaLocalAreaNetwork);
+  services.analytics = std::make_unique<RecordingAnalyticsSdk>();
+  services.attribution = std::make_unique<RecordingAttributionSdk>();
+  services.publisher = std::make_unique<ScriptedPublisherHost>(publisher, ads);
+  return services;
+}
+
+}  // namespace platform
