@@ -1,0 +1,31 @@
+#pragma once
+// The tuning values of the game, made with the content (content/config/game_config.json).
+#include <string>
+
+#include "data/AdsSettings.h"
+#include "data/ApplicationConfig.h"
+#include "data/GameSettings.h"
+#include "platform/Event.h"
+#include "platform/Json.h"
+
+class GameConfig {
+ public:
+  ApplicationConfig application;
+  AdsSettings ads;
+  GameSettings game;
+
+  // set by content: the platform's remote-settings update notification, when there is one
+  platform::Event<>* remoteSettingsUpdated = nullptr;
+
+  // Listens to remote-settings updates when they are enabled.
+  void Inititialize();
+  // Stops listening (the configuration object is disabled).
+  void OnDisable();
+
+  // Overwrites the values the text gives; false and a message naming the field otherwise.
+  bool FromJson(const platform::Json& json, std::string& error);
+
+ private:
+  void OnRemoteSettingsUpdate();
+  int m_remoteSettingsToken = 0;
+};
