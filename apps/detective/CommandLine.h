@@ -1,0 +1,34 @@
+#pragma once
+// The program's options. An unknown option or a malformed value is a one-line error and
+// exit status 2.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct Options {
+  bool headless = false;
+  bool help = false;
+  bool autoplay = false;
+  std::optional<long> frames;
+  std::optional<double> seconds;
+  std::optional<double> fixedDt;
+  std::string dataDir;
+  std::optional<uint32_t> seed;
+  std::string lang;
+  std::string logLevel = "info";
+  std::string now;  // local time the clock starts at
+  std::string screenshot;
+  std::string channel = "desktop";
+  std::string ads = "ready";
+  std::string scene;
+  // "save show|export FILE|import FILE"
+  std::vector<std::string> saveCommand;
+};
+
+class CommandLine {
+ public:
+  // False with `error` set when the arguments are not understood.
+  static bool Parse(const std::vector<std::string>& args, Options& options, std::string& error);
+  static std::string Usage();
+};

@@ -1,0 +1,148 @@
+#include "GameHost.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <thread>
+
+#include "content/Content.h"
+#include "platform/DateTime.h"
+#include "platform/DeviceServices.h"
+#include "platform/Devices.h"
+#include "platform/Engine.h"
+#include "platform/Localization.h"
+#include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/Storage.h"
+
+namespace {
+
+volatile std::sig_atomic_t g_stopSignal = 0;
+
+void OnStopSignal(int signal) { g_stopSignal = signal; }
+
+void InstallStopSignals() {
+  struct sigaction action {};
+  action.sa_handler = OnStopSignal;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+}
+
+int64_t SystemUtcSeconds() {
+  using namespace std::chrono;
+  return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+bool GameHost::PrepareFolder() {
+  std::string folder = m_options.dataDir.empty() ? platform::Storage::DefaultPrivateFolder() : m_options.dataDir;
+  if (!platform::Storage::SetPrivateFolder(folder)) {
+    platform::Log::Error("Cannot use the data folder '" + folder + "'");
+    return false;
+  }
+  platform::LogLevel level = platform::LogLevel::Info;
+  platform::Log::ParseLevel(m_options.logLevel, level);
+  platform::Log::SetLevel(level);
+  if (!platform::Log::OpenFile(platform::Storage::PathInPrivateFolder("detective.log"))) {
+    platform::Log::Warning("Cannot write the log file in '" + folder + "'");
+  }
+  platform::PlayerPrefs::Open(platform::Storage::PathInPrivateFolder("prefs.json"));
+  return true;
+}
+
+std::shared_ptr<platform::Clock> GameHost::MakeClock() {
+  // Headless runs (and any run with a fixed step) advance a manual clock by one step a
+  // frame, so they go as fast as they can and give the same game-loop time every run.
+  if (m_options.headless || m_options.fixedDt) {
+    m_frameDt = m_options.fixedDt.value_or(1.0 / 60.0);
+    m_manualClock = std::make_shared<platform::ManualClock>(SystemUtcSeconds());
+    platform::SystemClock zone;
+    m_manualClock->SetTimeZoneRule([zone](int64_t utc) { return zone.LocalOffsetSeconds(utc); });
+    if (!m_options.now.empty()) m_manualClock->SetLocal(platform::DateTime::ParseIso(m_options.now)->Seconds());
+    return m_manualClock;
+  }
+  auto clock = std::make_shared<platform::SystemClock>();
+  if (!m_options.now.empty()) clock->StartAtLocal(platform::DateTime::ParseIso(m_options.now)->Seconds());
+  return clock;
+}
+
+void GameHost::ChooseLanguage() {
+  std::string lang = m_options.lang;
+  if (lang.empty()) {
+    const char* locale = std::getenv("LC_ALL");
+    if (!locale || !*locale) locale = std::getenv("LC_MESSAGES");
+    if (!locale || !*locale) locale = std::getenv("LANG");
+    lang = platform::Localization::LanguageFromLocale(locale ? locale : "");
+  }
+  platform::Localization::SetLanguage(lang);
+}
+
+bool GameHost::LimitReached(long frames, double seconds) const {
+  if (m_options.frames && frames >= *m_options.frames) return true;
+  if (m_options.seconds && seconds + 1e-9 >= *m_options.seconds) return true;
+  return false;
+}
+
+int GameHost::Run() {
+  if (!PrepareFolder()) return 1;
+  InstallStopSignals();
+  platform::EngineConfig config;
+  config.clock = MakeClock();
+  config.seed = m_options.seed.value_or(static_cast<uint32_t>(SystemUtcSeconds()));
+  platform::Log::Info("Detective starting (" + std::string(m_options.headless ? "headless" : "window") +
+                      "), data in " + platform::Storage::PrivateFolder());
+
+  platform::DeviceSettings deviceSettings;
+  deviceSettings.publisher.channel = m_options.channel;
+  if (m_options.headless) {
+    deviceSettings.scriptedAds = m_options.ads == "none"   ? platform::AdsMode::None
+                                 : m_options.ads == "fail" ? platform::AdsMode::Fail
+                                                           : platform::AdsMode::Ready;
+  }
+  int exitCode = 0;
+  {
+    platform::Engine engine(config);
+    auto devices = platform::DeviceServices::Desktop(platform::Storage::PrivateFolder(), deviceSettings);
+    platform::Devices::Set(&devices);
+    ChooseLanguage();
+    content::RegisterAll();
+    int first = 0;
+    if (!m_options.scene.empty()) {
+      first = engine.scenes().IndexOf(m_options.scene);
+      if (first < 0) {
+        platform::Log::Error("No scene named '" + m_options.scene + "'");
+        exitCode = 2;
+      }
+    }
+    if (exitCode == 0) {
+      engine.LoadSceneNow(first);
+      long frames = 0;
+      auto frameStart = std::chrono::steady_clock::now();
+      while (!engine.quitRequested() && !LimitReached(frames, engine.time().unscaledTime)) {
+        if (g_stopSignal) {
+          platform::Log::Info("Stop signal received, quitting");
+          break;
+        }
+        if (m_manualClock) m_manualClock->Advance(m_frameDt);
+        engine.Frame();
+        ++frames;
+        if (!m_options.headless) {
+          // Keep to the target frame rate when the display does not pace us.
+          int fps = platform::Application::targetFrameRate() > 0 ? platform::Application::targetFrameRate() : 60;
+          frameStart += std::chrono::microseconds(1000000 / fps);
+          std::this_thread::sleep_until(frameStart);
+          if (std::chrono::steady_clock::now() - frameStart > std::chrono::milliseconds(250))
+            frameStart = std::chrono::steady_clock::now();
+        }
+      }
+      engine.Quit();
+      platform::Log::Info("Detective quit after " + std::to_string(frames) + " frames");
+    }
+    platform::Devices::Reset();
+  }
+  platform::PlayerPrefs::Close();
+  platform::Log::CloseFile();
+  return exitCode;
+}
