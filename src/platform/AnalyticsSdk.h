@@ -12,7 +12,7 @@ class AnalyticsSdk {
  public:
   virtual ~AnalyticsSdk() = default;
   virtual void Initialize() = 0;
-  // Empty progression02 / progression03 mean the level has fewer parts.
+  // Empty progression02 / progression03 mean the progression has fewer levels.
   virtual void AddProgressionEvent(ProgressionStatus status, const std::string& progression01,
                                    const std::string& progression02 = "", const std::string& progression03 = "",
                                    std::optional<int> score = std::nullopt) = 0;
