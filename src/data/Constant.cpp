@@ -12,7 +12,7 @@ platform::Static<Constant::LevelTable> Constant::famousLevel;
 platform::Static<Constant::LevelTable> Constant::vipLevel;
 platform::Static<Constant::LevelTable> Constant::secretLevel;
 platform::Static<std::function<std::string()>> Constant::channelSource;
-platform::Static<std::function<std::string(const std::string&, const std::string&)>> Constant::androidStaticCall;
+platform::Static<platform::PublisherHost*> Constant::publisherHost{nullptr};
 
 namespace {
 
@@ -95,9 +95,9 @@ bool Constant::IsOppoChannel() { return Channel() == "oppo"; }
 bool Constant::ShowEmailText() { return IsVivoChannel(); }
 
 bool Constant::ForceHideRVBtn() {
-  if (!*androidStaticCall) return false;
+  if (!*publisherHost) return false;
   try {
-    return (*androidStaticCall)(kActivityClass, "ForceHideRVBtn") == "true";
+    return platform::PublisherHost::Text((*publisherHost)->CallStatic(kActivityClass, "ForceHideRVBtn")) == "true";
   } catch (...) {
     // A device whose activity lacks the method simply does not hide the buttons.
     return false;

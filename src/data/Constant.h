@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/LevelConfig.h"
+#include "platform/PublisherHost.h"
 #include "platform/StaticState.h"
 
 class Constant {
@@ -40,10 +41,8 @@ class Constant {
 
   // set by the channel bridge: the publisher's channel text (CoreManager.GetChannel)
   static platform::Static<std::function<std::string()>> channelSource;
-  // set by the channel bridge: calls a static method of an Android class and answers its text;
-  // may throw when the class or the method is missing
-  static platform::Static<std::function<std::string(const std::string& className, const std::string& method)>>
-      androidStaticCall;
+  // set at start: the bridge to the host activity, for the static call of ForceHideRVBtn
+  static platform::Static<platform::PublisherHost*> publisherHost;
 
   // Builds the four case tables.
   static void Init();

@@ -56,14 +56,22 @@ void ReadGame(JsonFieldReader& r, GameSettings& g) {
 
 }  // namespace
 
+GameConfig& GameConfig::operator=(const GameConfig& other) {
+  application = other.application;
+  ads = other.ads;
+  game = other.game;
+  remoteSettings = other.remoteSettings;
+  return *this;
+}
+
 void GameConfig::Inititialize() {
-  if (!application.enableRemoteSettings || !remoteSettingsUpdated || m_remoteSettingsToken != 0) return;
-  m_remoteSettingsToken = remoteSettingsUpdated->Add([this] { OnRemoteSettingsUpdate(); });
+  if (!application.enableRemoteSettings || !remoteSettings || m_remoteSettingsToken != 0) return;
+  m_remoteSettingsToken = remoteSettings->onUpdated.Add([this] { OnRemoteSettingsUpdate(); });
 }
 
 void GameConfig::OnDisable() {
-  if (m_remoteSettingsToken == 0 || !remoteSettingsUpdated) return;
-  remoteSettingsUpdated->Remove(m_remoteSettingsToken);
+  if (m_remoteSettingsToken == 0 || !remoteSettings) return;
+  remoteSettings->onUpdated.Remove(m_remoteSettingsToken);
   m_remoteSettingsToken = 0;
 }
 
@@ -71,7 +79,6 @@ void GameConfig::OnRemoteSettingsUpdate() { platform::Log::Info("GameConfig - On
 
 bool GameConfig::FromJson(const platform::Json& json, std::string& error) {
   GameConfig read = *this;
-  read.m_remoteSettingsToken = 0;
   JsonFieldReader reader(json, "");
   reader.Object("application", [&](JsonFieldReader& r) { ReadApplication(r, read.application); });
   reader.Object("ads", [&](JsonFieldReader& r) { ReadAds(r, read.ads); });

@@ -5,17 +5,23 @@
 #include "data/AdsSettings.h"
 #include "data/ApplicationConfig.h"
 #include "data/GameSettings.h"
-#include "platform/Event.h"
+#include "platform/RemoteSettings.h"
 #include "platform/Json.h"
 
 class GameConfig {
  public:
+  GameConfig() = default;
+  GameConfig(const GameConfig& other) : application(other.application), ads(other.ads), game(other.game),
+                                        remoteSettings(other.remoteSettings) {}
+  GameConfig& operator=(const GameConfig& other);
+  ~GameConfig() { OnDisable(); }
+
   ApplicationConfig application;
   AdsSettings ads;
   GameSettings game;
 
-  // set by content: the platform's remote-settings update notification, when there is one
-  platform::Event<>* remoteSettingsUpdated = nullptr;
+  // set by content: the device's remote settings, when there are any
+  platform::RemoteSettings* remoteSettings = nullptr;
 
   // Listens to remote-settings updates when they are enabled.
   void Inititialize();
@@ -27,5 +33,5 @@ class GameConfig {
 
  private:
   void OnRemoteSettingsUpdate();
-  int m_remoteSettingsToken = 0;
+  int m_remoteSettingsToken = 0;  // a copy is not subscribed
 };

@@ -15,7 +15,8 @@ class SaveFileTool {
   // File name of the preference store in a data folder.
   static constexpr const char* kPreferencesFile = "prefs.json";
 
-  // The record's JSON text (indented), then the stored settings keys.
+  // The record's JSON text (indented), then the stored settings keys. Opens the folder's
+  // preference store and closes it again: a command-line tool, not for a running game.
   static Result show(const std::string& dataDir);
   // Copies the progress file (checked readable) to `file`.
   static Result exportTo(const std::string& dataDir, const std::string& file);

@@ -1,0 +1,103 @@
+// Showing, exporting and importing the progress file by hand.
+#include "data/SaveFileTool.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "data/DataFixture.h"
+#include "data/GameDatas.h"
+#include "data/PlayerPrefKey.h"
+#include "platform/PlayerPrefs.h"
+
+namespace {
+
+using datatest::HandMadeStream;
+using datatest::ReadBytes;
+using datatest::WriteBytes;
+
+constexpr uint32_t kImportTime = 1798765200;
+
+class SaveFileToolTest : public datatest::DataFixture {
+ protected:
+  // A game that played a little and saved.
+  void SavedGame(uint64_t coins) {
+    GameDatas datas;
+    datas.LoadDatas();
+    datas.coins(coins);
+    datas.musicVolume(0.5f);
+    datas.SaveDatas();
+  }
+  support::TempDir elsewhere;
+};
+
+TEST_F(SaveFileToolTest, ShowPrintsTheRecordAndTheSettings) {
+  SavedGame(4321);
+  const SaveFileTool::Result shown = SaveFileTool::show(world.dataDir());
+  ASSERT_TRUE(shown.ok) << shown.output;
+  EXPECT_NE(shown.output.find("\"coins\": 4321"), std::string::npos) << shown.output;
+  EXPECT_LT(shown.output.find("\"lastApplicationLaunchTime\""), shown.output.find("\"nextCollectTime\""));
+  EXPECT_NE(shown.output.find("MusicVolume = 0.5"), std::string::npos) << shown.output;
+  EXPECT_NE(shown.output.find("EnableOENotifications = (not set)"), std::string::npos) << shown.output;
+}
+
+TEST_F(SaveFileToolTest, ShowAndExportRefuseAMissingOrBrokenFile) {
+  EXPECT_FALSE(SaveFileTool::show(world.dataDir()).ok);
+  WriteBytes(SavePath(), "garbage");
+  const SaveFileTool::Result shown = SaveFileTool::show(world.dataDir());
+  EXPECT_FALSE(shown.ok);
+  EXPECT_NE(shown.output.find("not a progress file of this game"), std::string::npos) << shown.output;
+  EXPECT_FALSE(SaveFileTool::exportTo(world.dataDir(), elsewhere.File("copy.sav")).ok);
+  EXPECT_FALSE(std::filesystem::exists(elsewhere.File("copy.sav")));
+}
+
+TEST_F(SaveFileToolTest, AnExportedFileImportsBackAndTheReplacedOneIsKept) {
+  SavedGame(100);
+  ASSERT_TRUE(SaveFileTool::exportTo(world.dataDir(), elsewhere.File("copy.sav")).ok);
+  EXPECT_EQ(ReadBytes(elsewhere.File("copy.sav")), ReadBytes(SavePath()));
+  SavedGame(200);
+  const std::string replaced = ReadBytes(SavePath());
+
+  const SaveFileTool::Result imported = SaveFileTool::importFrom(world.dataDir(), elsewhere.File("copy.sav"), kImportTime);
+  ASSERT_TRUE(imported.ok) << imported.output;
+  const std::string bak = SavePath() + ".bak-" + std::to_string(kImportTime);
+  EXPECT_NE(imported.output.find(bak), std::string::npos) << imported.output;
+  EXPECT_EQ(ReadBytes(bak), replaced);
+  GameDatas datas;
+  datas.LoadDatas();
+  EXPECT_EQ(datas.coins(), 100u);
+}
+
+TEST_F(SaveFileToolTest, ImportRefusesAnythingButAProgressFileAndChangesNothing) {
+  SavedGame(300);
+  const std::string before = ReadBytes(SavePath());
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"plain JSON", "{\"coins\": 5}"},
+      {"stream of another text", HandMadeStream("not json")},
+      {"record of the wrong shape", HandMadeStream("{\"coins\": true}")},
+      {"empty file", ""},
+  };
+  for (const auto& c : cases) {
+    WriteBytes(elsewhere.File("in.sav"), c.bytes);
+    const SaveFileTool::Result imported = SaveFileTool::importFrom(world.dataDir(), elsewhere.File("in.sav"), kImportTime);
+    EXPECT_FALSE(imported.ok) << c.what;
+    EXPECT_NE(imported.output.find("nothing was changed"), std::string::npos) << imported.output;
+    EXPECT_EQ(ReadBytes(SavePath()), before) << c.what;
+  }
+  EXPECT_FALSE(SaveFileTool::importFrom(world.dataDir(), elsewhere.File("missing.sav"), kImportTime).ok);
+  EXPECT_FALSE(std::filesystem::exists(SavePath() + ".bak-" + std::to_string(kImportTime)));
+}
+
+TEST_F(SaveFileToolTest, ImportIntoAFolderWithoutProgressKeepsNoCopy) {
+  SavedGame(50);
+  ASSERT_TRUE(SaveFileTool::exportTo(world.dataDir(), elsewhere.File("copy.sav")).ok);
+  std::filesystem::remove(SavePath());
+  ASSERT_TRUE(SaveFileTool::importFrom(world.dataDir(), elsewhere.File("copy.sav"), kImportTime).ok);
+  EXPECT_EQ(ReadBytes(SavePath()), ReadBytes(elsewhere.File("copy.sav")));
+}
+
+}  // namespace
