@@ -92,6 +92,7 @@ TEST_F(GameDatasLoad, LongerListsStayAsTheyAre) {
   EXPECT_EQ(datas.savedDatas().vipLevelDones.size(), 6u);
   EXPECT_EQ(datas.savedDatas().dailySessionMinigameCounts, (std::vector<int32_t>{1, 2, 3, 4}));
   EXPECT_EQ(datas.vipLevelFinishedCount(), 6);
+  EXPECT_EQ(datas.diamonds(), 1u);  // not in the file: keeps its default
 }
 
 TEST_F(GameDatasLoad, EmptyDailyArraysReadAsAbsent) {
