@@ -1,0 +1,19 @@
+#pragma once
+// The keys the game reads. Escape is also the phone's back button.
+namespace platform {
+
+enum class KeyCode {
+  Unknown,
+  Escape,
+  Return,
+  Space,
+  Backspace,
+  Left,
+  Right,
+  Up,
+  Down,
+  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+};
+
+}  // namespace platform
