@@ -9,6 +9,7 @@
 #include "tools/artgen/FacePainter.h"
 #include "tools/artgen/FeaturePainter.h"
 #include "tools/artgen/HairPainter.h"
+#include "tools/artgen/MouthPainter.h"
 
 namespace artgen {
 namespace {
@@ -24,6 +25,7 @@ std::vector<Part> Parts(const FaceRecipe& recipe) {
   auto face = std::make_shared<FacePainter>(recipe);
   auto features = std::make_shared<FeaturePainter>(recipe);
   auto hair = std::make_shared<HairPainter>(recipe);
+  auto mouth = std::make_shared<MouthPainter>(recipe);
   return {
       {"collar", 4, [face](Canvas& c) { face->DrawNeckAndCollar(c); }},
       {"ears", 2, [face](Canvas& c) { face->DrawEars(c); }},
@@ -31,7 +33,7 @@ std::vector<Part> Parts(const FaceRecipe& recipe) {
       {"hair", 0, [hair](Canvas& c) { hair->Draw(c); }},
       {"eyes", 1, [features](Canvas& c) { features->DrawEyes(c); }},
       {"nose", 2, [features](Canvas& c) { features->DrawNose(c); }},
-      {"mouth", 3, [features](Canvas& c) { features->DrawMouth(c); }},
+      {"mouth", 3, [mouth](Canvas& c) { mouth->Draw(c); }},
       {"chin", 4, [face](Canvas& c) { face->DrawChin(c); }},
   };
 }

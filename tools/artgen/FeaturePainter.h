@@ -1,6 +1,6 @@
 #pragma once
-// The features of a face, each in its own strip: brows, eyes and glasses (strip 1),
-// nose, cheeks and their marks (strip 2), mouth and moustache (strip 3).
+// The features of the upper face, each in its own strip: brows, eyes and glasses
+// (strip 1), nose, cheeks and their marks (strip 2).
 #include "tools/artgen/Canvas.h"
 #include "tools/artgen/FaceRecipe.h"
 
@@ -12,14 +12,12 @@ class FeaturePainter {
 
   void DrawEyes(Canvas& canvas) const;
   void DrawNose(Canvas& canvas) const;
-  void DrawMouth(Canvas& canvas) const;
 
  private:
   void DrawBrows(Canvas& canvas) const;
   void DrawEye(Canvas& canvas, double cx, int side) const;
   void DrawGlasses(Canvas& canvas) const;
   void DrawEyepatch(Canvas& canvas) const;
-  void DrawMoustache(Canvas& canvas) const;
 
   const FaceRecipe& m_face;
 };

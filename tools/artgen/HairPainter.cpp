@@ -94,7 +94,7 @@ void HairPainter::Draw(Canvas& canvas) const {
     case 3:  // spiky: points above a short cap
       for (int i = 0; i < 6; ++i) {
         const double x = 22 + i * 11.2;
-        const double tip = std::max(1.2, top - 4.0 + std::abs(i - 2.5) * 2.2);
+        const double tip = std::max(2.4, top - 4.0 + std::abs(i - 2.5) * 2.2);
         canvas.Polygon({x - 6, top + 6, x + 1, tip, x + 6, top + 6});
         canvas.FillAndOutline(hair);
       }
@@ -104,15 +104,15 @@ void HairPainter::Draw(Canvas& canvas) const {
       DrawCap(canvas, 0);
       for (int i = 0; i <= 8; ++i) {
         const double a = M_PI + i * M_PI / 8;
-        canvas.Circle(50 + 30 * std::cos(a), std::max(5.4, (low - 4.5) + (low - 4.5 - top - 1) * std::sin(a)), 4.5);
+        canvas.Circle(50 + 30 * std::cos(a), std::max(6.6, (low - 4.5) + (low - 4.5 - top - 1) * std::sin(a)), 4.5);
         canvas.FillAndOutline(hair);
       }
       break;
     case 5: DrawCap(canvas, 2); break;
     case 6:  // mohawk on a shaved head
       cairo_move_to(cr, 44.5, low);
-      cairo_curve_to(cr, 42, 10, 42, 3, 47, 1.5);
-      cairo_curve_to(cr, 54, 0.5, 58, 6, 55.5, low);
+      cairo_curve_to(cr, 42, 10, 42, 4, 47, 2.8);
+      cairo_curve_to(cr, 54, 2, 58, 7, 55.5, low);
       cairo_close_path(cr);
       canvas.FillAndOutline(hair);
       break;
