@@ -1,0 +1,13 @@
+#include "services/TenjinBehaviour.h"
+
+#include "platform/AttributionSdk.h"
+#include "services/TenjinProvider.h"
+
+namespace Brannock::Services::ExternalServices::Analytics {
+
+void TenjinBehaviour::OnApplicationPause(bool paused) {
+  if (paused) return;
+  if (platform::AttributionSdk* sdk = TenjinProvider::Instance()) sdk->Connect();
+}
+
+}  // namespace Brannock::Services::ExternalServices::Analytics
