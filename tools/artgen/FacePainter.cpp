@@ -86,18 +86,23 @@ void FacePainter::DrawHead(Canvas& canvas) const {
   canvas.FillAndOutline(m_face.Tone(m_face.skin));
 }
 
-void FacePainter::DrawNeckAndCollar(Canvas& canvas) const {
+void FacePainter::ShirtPath(Canvas& canvas) const {
   cairo_t* cr = canvas.Context();
-  // The neck starts under the jaw line, hidden by the head where the strips meet.
-  cairo_new_path(cr);
-  canvas.RoundedRect(38, 82, 24, 20, 2);
-  canvas.FillAndOutline(m_face.Tone(m_face.skin, -0.12));
   cairo_new_path(cr);
   cairo_move_to(cr, 10, 101);
   cairo_curve_to(cr, 12, 93, 24, 89.5, 38, 89);
   cairo_line_to(cr, 62, 89);
   cairo_curve_to(cr, 76, 89.5, 88, 93, 90, 101);
   cairo_close_path(cr);
+}
+
+void FacePainter::DrawNeckAndCollar(Canvas& canvas) const {
+  cairo_t* cr = canvas.Context();
+  // The neck starts under the jaw line, hidden by the head where the strips meet.
+  cairo_new_path(cr);
+  canvas.RoundedRect(38, 82, 24, 20, 2);
+  canvas.FillAndOutline(m_face.Tone(m_face.skin, -0.12));
+  ShirtPath(canvas);
   canvas.FillAndOutline(m_face.Tone(m_face.cloth));
   if (!m_face.silhouette) DrawCollar(canvas);
 }
@@ -126,11 +131,17 @@ void FacePainter::DrawCollar(Canvas& canvas) const {
       canvas.FillAndOutline(Palette::Get(m_face.cloth == "red" ? "navy" : "red"));
       break;
     case 4:  // striped prison shirt
+      cairo_save(cr);
+      ShirtPath(canvas);
+      cairo_clip(cr);
       for (double y = 92; y < 101; y += 4.5) {
         cairo_new_path(cr);
         canvas.RoundedRect(8, y, 84, 2, 0);
         canvas.FillAndOutline(Palette::Get("white").WithAlpha(0.75), false);
       }
+      cairo_restore(cr);
+      ShirtPath(canvas);
+      canvas.Outline();
       cairo_new_path(cr);
       cairo_arc(cr, 50, 88, 10.5, 0.15 * M_PI, 0.85 * M_PI);
       canvas.StrokeBand(skin, 1.2, false);

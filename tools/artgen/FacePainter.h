@@ -18,6 +18,7 @@ class FacePainter {
   void DrawChin(Canvas& canvas) const;           // strip 4, in front: beard, dimple
 
  private:
+  void ShirtPath(Canvas& canvas) const;
   void DrawCollar(Canvas& canvas) const;
 
   const FaceRecipe& m_face;
