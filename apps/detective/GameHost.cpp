@@ -5,11 +5,13 @@
 #include <cstdlib>
 #include <thread>
 
+#include "HostDevices.h"
 #include "content/Content.h"
 #include "platform/DateTime.h"
 #include "platform/DeviceServices.h"
 #include "platform/Devices.h"
 #include "platform/Engine.h"
+#include "platform/EngineSetup.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
@@ -101,9 +103,12 @@ int GameHost::Run() {
                                  : m_options.ads == "fail" ? platform::AdsMode::Fail
                                                            : platform::AdsMode::Ready;
   }
+  HostDevices host;
+  if (!host.Open(m_options.headless, !m_options.screenshot.empty())) return 1;
   int exitCode = 0;
   {
     platform::Engine engine(config);
+    platform::EngineSetup::InstallStandardSystems(engine, host.backends());
     auto devices = platform::DeviceServices::Desktop(platform::Storage::PrivateFolder(), deviceSettings);
     platform::Devices::Set(&devices);
     ChooseLanguage();
@@ -138,6 +143,8 @@ int GameHost::Run() {
         }
       }
       engine.Quit();
+      if (!m_options.screenshot.empty() && host.SaveScreenshot(m_options.screenshot))
+        platform::Log::Info("Picture of the last frame written to " + m_options.screenshot);
       platform::Log::Info("Detective quit after " + std::to_string(frames) + " frames");
     }
     platform::Devices::Reset();

@@ -1,0 +1,51 @@
+#include "HostDevices.h"
+
+#include "platform/AssetPaths.h"
+#include "platform/Letterbox.h"
+#include "platform/Log.h"
+#include "platform/null/NullAudioDevice.h"
+#include "platform/null/NullRenderDevice.h"
+#include "platform/sdl/SdlAudioDevice.h"
+#include "platform/sdl/SdlImageLoader.h"
+#include "platform/sdl/SdlRenderDevice.h"
+#include "platform/sdl/SdlTextRasterizer.h"
+#include "platform/sdl/SdlWindow.h"
+
+bool HostDevices::Open(bool headless, bool wantPicture) {
+  m_images = std::make_unique<platform::SdlImageLoader>();
+  m_text = std::make_unique<platform::SdlTextRasterizer>(platform::AssetPaths::FontPath());
+  if (headless) {
+    // Pictures are drawn only when asked for; 540 x 960 is the window's default size.
+    if (wantPicture)
+      m_render = platform::SdlRenderDevice::CreateOffscreen(540, 960);
+    else
+      m_render = std::make_unique<platform::NullRenderDevice>();
+    m_audio = std::make_unique<platform::NullAudioDevice>();
+    return m_render != nullptr;
+  }
+  auto window = platform::SdlWindow::Create();
+  if (!window) {
+    platform::Log::Error("The game window could not be opened");
+    return false;
+  }
+  // The software renderer gives the same picture as the headless one.
+  m_render = platform::SdlRenderDevice::CreateForWindow(*window, platform::SdlRenderDevice::Kind::Software);
+  m_window = std::move(window);
+  m_audio = platform::SdlAudioDevice::Open();
+  if (!m_audio) m_audio = std::make_unique<platform::NullAudioDevice>();
+  return m_render != nullptr;
+}
+
+platform::Backends HostDevices::backends() const {
+  return {m_window.get(), m_render.get(), m_text.get(), m_images.get(), m_audio.get()};
+}
+
+bool HostDevices::SaveScreenshot(const std::string& path) const {
+  if (!m_render) return false;
+  platform::PixelBuffer pixels = m_render->ReadPixels({});
+  if (pixels.empty()) {
+    platform::Log::Error("No picture to write to " + path);
+    return false;
+  }
+  return platform::SdlImageLoader::SavePng(path, pixels);
+}

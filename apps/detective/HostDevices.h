@@ -1,0 +1,29 @@
+#pragma once
+// The backends of one run: a window with SDL devices, or, headless, no window, silent
+// audio and an off-screen software renderer when a picture is asked for (so a
+// screenshot in CI is the same picture as the window).
+#include <memory>
+#include <string>
+
+#include "platform/AudioDevice.h"
+#include "platform/EngineSetup.h"
+#include "platform/ImageLoader.h"
+#include "platform/RenderDevice.h"
+#include "platform/TextRasterizer.h"
+#include "platform/Window.h"
+
+class HostDevices {
+ public:
+  // False with a log line when the window cannot be opened.
+  bool Open(bool headless, bool wantPicture);
+  platform::Backends backends() const;
+  // Writes the last frame as a PNG; false with a log line when there is no picture.
+  bool SaveScreenshot(const std::string& path) const;
+
+ private:
+  std::unique_ptr<platform::Window> m_window;
+  std::unique_ptr<platform::RenderDevice> m_render;
+  std::unique_ptr<platform::TextRasterizer> m_text;
+  std::unique_ptr<platform::ImageLoader> m_images;
+  std::unique_ptr<platform::AudioDevice> m_audio;
+};

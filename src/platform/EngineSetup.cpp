@@ -1,0 +1,15 @@
+#include "platform/EngineSetup.h"
+
+#include "platform/Engine.h"
+#include "platform/InputSystem.h"
+#include "platform/WindowSystem.h"
+
+namespace platform {
+
+void EngineSetup::InstallStandardSystems(Engine& engine, const Backends& backends) {
+  // The window's events first, so the input system sees them in the same frame.
+  if (backends.window) engine.AddSystem(std::make_shared<WindowSystem>(*backends.window));
+  engine.AddSystem(std::make_shared<InputSystem>());
+}
+
+}  // namespace platform
