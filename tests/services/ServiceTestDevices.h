@@ -58,8 +58,9 @@ class ScriptedDevices {
   platform::DeviceServices devices;
 };
 
-// Answers for AMPLITUDE, which the game's mask never selects, so it only sees what a test
-// sends to it on purpose.
+// Records what the center hands it. It answers for AMPLITUDE unless a test says otherwise:
+// the game's mask never selects that one, so by default it only sees what a test sends to it
+// on purpose; answering for FACEBOOK it sees every event of the game with its parameters.
 class ProbeProvider : public Brannock::Services::ExternalServices::Analytics::IAnalyticsProvider {
  public:
   using Parameters = Brannock::Services::ExternalServices::Analytics::Parameters;
@@ -72,10 +73,11 @@ class ProbeProvider : public Brannock::Services::ExternalServices::Analytics::IA
   static inline std::vector<Received> received;
   static inline bool ready = true;
   static inline int initCalls = 0;
+  static inline PROVIDERS answersFor = PROVIDERS::AMPLITUDE;
 
   // Registered once per process, after the game's own providers as at start-up; its state
   // starts afresh for each test.
-  static void Use() {
+  static void Use(PROVIDERS id = PROVIDERS::AMPLITUDE) {
     Brannock::Services::ExternalServices::Analytics::AnalyticsCenter::RegisterProviderClasses();
     if (!platform::ClassRegistry::IsRegistered<IAnalyticsProvider>("ProbeProvider")) {
       platform::ClassRegistry::Register<IAnalyticsProvider, ProbeProvider>("ProbeProvider");
@@ -83,10 +85,36 @@ class ProbeProvider : public Brannock::Services::ExternalServices::Analytics::IA
     received.clear();
     ready = true;
     initCalls = 0;
+    answersFor = id;
+  }
+
+  // What reached the probe, as [{"key", "parameters"}], the values as JSON.
+  static platform::Json Events() {
+    platform::Json events = platform::Json::array();
+    for (const Received& event : received) {
+      platform::Json parameters = platform::Json::object();
+      for (const auto& [key, value] : event.parameters) {
+        parameters[key] = Brannock::Services::ExternalServices::Analytics::ParameterJson(value);
+      }
+      events.push_back({{"key", event.key}, {"parameters", parameters}});
+    }
+    return events;
+  }
+  static std::vector<std::string> Keys() {
+    std::vector<std::string> keys;
+    for (const Received& event : received) keys.push_back(event.key);
+    return keys;
+  }
+  // The parameters of the first event with this key; null when there is none.
+  static platform::Json ParametersOf(const std::string& key) {
+    for (const platform::Json& event : Events()) {
+      if (event["key"] == key) return event["parameters"];
+    }
+    return nullptr;
   }
 
   bool IsReady() const override { return ready; }
-  PROVIDERS provider() const override { return PROVIDERS::AMPLITUDE; }
+  PROVIDERS provider() const override { return answersFor; }
   void Init() override { ++initCalls; }
   void SendEvent(const std::string& key, const Parameters& parameters) override {
     received.push_back({key, parameters});
