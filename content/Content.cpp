@@ -1,14 +1,37 @@
 #include "content/Content.h"
 
-#include "platform/GameObject.h"
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "channel/ChannelClasses.h"
+#include "content/scenes/BootScene.h"
+#include "content/scenes/ContentFolder.h"
+#include "content/scenes/MainScene.h"
+#include "platform/Localization.h"
 #include "platform/SceneManager.h"
 
 namespace content {
+namespace {
+
+void LoadLocalization() {
+  const std::string folder = ContentFolder::Path();
+  if (folder.empty()) return;
+  for (const char* language : {"en", "zh"}) {
+    const std::string path = folder + "/localization/" + language + ".json";
+    std::error_code error;
+    if (std::filesystem::is_regular_file(path, error)) platform::Localization::LoadTableFile(language, path);
+  }
+}
+
+}  // namespace
 
 void RegisterAll() {
   // The boot scene comes first: the program always starts through build index 0.
-  platform::SceneManager::RegisterScene("Boot", [] {});
-  platform::SceneManager::RegisterScene("MainScene", [] {});
+  platform::SceneManager::RegisterScene("InitScene", BootScene::Build);
+  platform::SceneManager::RegisterScene("MainScene", MainScene::Build);
+  Qx::ChannelClasses::Register();
+  LoadLocalization();
 }
 
 }  // namespace content

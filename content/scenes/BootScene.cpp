@@ -1,0 +1,57 @@
+#include "content/scenes/BootScene.h"
+
+#include <memory>
+#include <string>
+
+#include "app/ApplicationManager.h"
+#include "app/InitSceneManager.h"
+#include "app/LoadingScene.h"
+#include "content/scenes/ContentFolder.h"
+#include "data/ConfigLoader.h"
+#include "data/GameAssets.h"
+#include "data/GameConfig.h"
+#include "data/GameDatas.h"
+#include "platform/Devices.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+
+namespace content {
+namespace {
+
+// Settings of the crash reporter: the app id it reports under, and the publisher's project id
+// of debug builds, whose reports are marked as debug ones.
+constexpr const char* kCrashReporterAppId = "5f3c9a1e7b";
+constexpr const char* kDebugProjectId = "100001";
+
+void LoadConfiguration(GameConfig& config, GameAssets& assets) {
+  const std::string folder = ContentFolder::Path();
+  std::string error;
+  if (folder.empty() || !ConfigLoader::Load(folder + "/config", config, assets, error)) {
+    platform::Log::Error("BootScene - configuration not loaded (" + error + "); using the defaults");
+  }
+  platform::DeviceServices* devices = platform::Devices::Get();
+  if (devices) config.remoteSettings = devices->remoteSettings.get();
+}
+
+}  // namespace
+
+void BootScene::Build() {
+  auto config = std::make_shared<GameConfig>();
+  auto assets = std::make_shared<GameAssets>();
+  LoadConfiguration(*config, *assets);
+  auto datas = std::make_shared<GameDatas>();
+  datas->assets = assets.get();
+
+  ApplicationManager& manager = platform::GameObject::Create("ApplicationManager").AddComponent<ApplicationManager>();
+  manager.m_gameConfig = config;
+  manager.m_gameAssets = assets;
+  manager.m_gameDatas = datas;
+
+  platform::GameObject::Create("InitSceneManager").AddComponent<InitSceneManager>();
+
+  LoadingScene& loading = platform::GameObject::Create("LoadingScene").AddComponent<LoadingScene>();
+  loading.m_crashReporterAppId = kCrashReporterAppId;
+  loading.m_debugProjectId = kDebugProjectId;
+}
+
+}  // namespace content

@@ -1,0 +1,38 @@
+#pragma once
+// The look-ups behind the application manager's level assets and mugshot pictures: each
+// logs what it was asked, answers the asset cached under the index, or loads it by resource
+// path and caches it. The caches only grow, for the whole run.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/AssetCache.h"
+#include "platform/Prefab.h"
+#include "platform/StaticState.h"
+
+class AssetLookups {
+ public:
+  using LevelAsset = std::shared_ptr<platform::Prefab>;
+
+  static LevelAsset GetAssetNewLevel(int32_t index);
+  static LevelAsset GetAssetFamousLevel(int32_t index);
+  static LevelAsset GetAssetVipLevel(int32_t index);
+  static LevelAsset GetAssetSecretLevel(int32_t index);
+  // Regular cases 45-49 are stored as 50-54.
+  static int32_t GetNewLevelIndex(int32_t levelIndex);
+
+  // Resource paths of the mugshot pictures.
+  static std::string FaceSpritePath(int32_t index);
+  static std::string WeaponSpritePath(int32_t index);
+  static std::string DNASpritePath(int32_t index);
+  static std::string FingerPrintSpritePath(int32_t index);
+
+ private:
+  static LevelAsset GetLevel(AssetCache<platform::Prefab>& cache, const std::string& logName, int32_t index,
+                             const std::string& path);
+
+  static inline platform::Static<AssetCache<platform::Prefab>> newLevels;
+  static inline platform::Static<AssetCache<platform::Prefab>> famousLevels;
+  static inline platform::Static<AssetCache<platform::Prefab>> vipLevels;
+  static inline platform::Static<AssetCache<platform::Prefab>> secretLevels;
+};

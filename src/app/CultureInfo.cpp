@@ -1,0 +1,33 @@
+#include "app/CultureInfo.h"
+
+#include "platform/Localization.h"
+
+const std::vector<CultureInfo>& CultureInfo::GetSpecificCultures() {
+  static const std::vector<CultureInfo> cultures = {
+      {"zh-CN", "Chinese (Simplified, China)", ".", ","},
+      {"zh-TW", "Chinese (Traditional, Taiwan)", ".", ","},
+      {"de-DE", "German (Germany)", ",", "."},
+      {"en-US", "English (United States)", ".", ","},
+      {"en-GB", "English (United Kingdom)", ".", ","},
+      {"es-ES", "Spanish (Spain)", ",", "."},
+      {"fr-FR", "French (France)", ",", "\u202f"},
+      {"it-IT", "Italian (Italy)", ",", "."},
+      {"ja-JP", "Japanese (Japan)", ".", ","},
+      {"ko-KR", "Korean (Korea)", ".", ","},
+      {"pt-BR", "Portuguese (Brazil)", ",", "."},
+      {"ru-RU", "Russian (Russia)", ",", "\u00a0"},
+  };
+  return cultures;
+}
+
+const CultureInfo* CultureInfo::FindByEnglishName(const std::string& languageName) {
+  for (const CultureInfo& culture : GetSpecificCultures()) {
+    if (culture.englishName.find(languageName) != std::string::npos) return &culture;
+  }
+  return nullptr;
+}
+
+std::string CultureInfo::SystemLanguageName() {
+  // The host picks the game's language from the device's locale; the game knows two.
+  return platform::Localization::GetLanguage() == "zh" ? "Chinese" : "English";
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The manager of the first scene. The scene's content may call ContinueLoading to move on to
+// the main scene after a short pause.
+#include "app/ASceneManager.h"
+#include "platform/Coroutine.h"
+
+class InitSceneManager : public ASceneManager {
+ public:
+  Scene m_sceneToLoadAfterInit = Scene::InitScene;
+
+  void ContinueLoading();
+
+ private:
+  platform::Coroutine ContinueLoadingAfterPause();
+};

@@ -1,0 +1,20 @@
+#include "app/LoadingScene.h"
+
+#include "channel/CoreManager.h"
+#include "platform/Devices.h"
+#include "platform/SceneManager.h"
+
+void LoadingScene::Start() {
+  ConfigureCrashReporter();
+  platform::SceneManager::LoadScene(kMainScene);
+}
+
+void LoadingScene::ConfigureCrashReporter() {
+  platform::DeviceServices* devices = platform::Devices::Get();
+  if (!devices || !devices->crashReporter) return;
+  Qx::CoreManager* core = Qx::CoreManager::Instance();
+  const bool debugBuild = core && core->GetPrjid() == m_debugProjectId;
+  devices->crashReporter->SetDebugMode(debugBuild);
+  devices->crashReporter->Init(m_crashReporterAppId);
+  devices->crashReporter->SetEnabled(true);
+}

@@ -1,0 +1,17 @@
+#include "channel/PublisherMessagePump.h"
+
+#include "platform/Devices.h"
+#include "platform/Engine.h"
+#include "platform/PublisherHost.h"
+
+namespace Qx {
+
+void PublisherMessagePump::PollEvents(platform::Engine& engine) {
+  platform::DeviceServices* devices = platform::Devices::Get();
+  if (!devices || !devices->publisher) return;
+  devices->publisher->DrainMessages([&engine](const platform::HostMessage& message) {
+    engine.SendMessage(message.objectName, message.method, message.argument);
+  });
+}
+
+}  // namespace Qx

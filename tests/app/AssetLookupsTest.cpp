@@ -1,0 +1,81 @@
+// The level look-ups and the resource paths of the mugshot pictures.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+
+#include "app/ApplicationManager.h"
+#include "app/AssetLookups.h"
+#include "platform/GameObject.h"
+#include "platform/Prefab.h"
+#include "platform/Resources.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+std::shared_ptr<platform::Prefab> LevelPrefab(const std::string& name) {
+  return std::make_shared<platform::Prefab>(
+      name, [name](platform::Transform* parent) -> platform::GameObject& { return platform::GameObject::Create(name, parent); });
+}
+
+TEST(AssetLookupsTest, FacePicturesSkipTheUnusedNumbers) {
+  const std::pair<int, const char*> faces[] = {{0, "vilain-1"},   {5, "vilain-6"},   {6, "vilain-8"},
+                                               {27, "vilain-29"}, {28, "vilain-50"}, {43, "vilain-65"},
+                                               {44, "vilain-49"}, {45, "vilain-45"}};
+  for (const auto& [index, path] : faces) EXPECT_EQ(AssetLookups::FaceSpritePath(index), path) << index;
+}
+
+TEST(AssetLookupsTest, WeaponPicturesAreNamedByTheirEnumeration) {
+  EXPECT_EQ(AssetLookups::WeaponSpritePath(0), "ak_47");
+  EXPECT_EQ(AssetLookups::WeaponSpritePath(10), "chandelier_1");
+  EXPECT_EQ(AssetLookups::WeaponSpritePath(46), "small_nuclear_bomb");
+  EXPECT_EQ(AssetLookups::WeaponSpritePath(57), "wood_hammer");
+  EXPECT_EQ(AssetLookups::WeaponSpritePath(58), "58") << "an index with no name is its digits";
+  EXPECT_EQ(AssetLookups::WeaponSpritePath(-1), "-1");
+}
+
+TEST(AssetLookupsTest, DnaAndFingerprintPictures) {
+  EXPECT_EQ(AssetLookups::DNASpritePath(0), "adn-1");
+  EXPECT_EQ(AssetLookups::DNASpritePath(9), "adn-10");
+  EXPECT_EQ(AssetLookups::FingerPrintSpritePath(3), "fingerprint_03");
+}
+
+class LevelLookupTest : public ::testing::Test {
+ protected:
+  support::TestWorld world;
+};
+
+TEST_F(LevelLookupTest, NewLevel47LoadsNewLevel52AndKeepsItUnder47) {
+  auto level52 = LevelPrefab("NewLevel52");
+  platform::Resources::Register("NewLevel52", level52);
+  EXPECT_EQ(ApplicationManager::GetAssetNewLevel(47), level52);
+  EXPECT_TRUE(world.logs().Contains("GetAssetNewLevel load level -----------47"));
+
+  // Cached: a later change of the resource is not seen.
+  platform::Resources::Register("NewLevel52", LevelPrefab("Other"));
+  EXPECT_EQ(ApplicationManager::GetAssetNewLevel(47), level52);
+}
+
+TEST_F(LevelLookupTest, EachKindOfCaseHasItsResourceName) {
+  const std::pair<const char*, ApplicationManager::LevelAsset (*)(int32_t)> kinds[] = {
+      {"NewLevel3", &ApplicationManager::GetAssetNewLevel},
+      {"FamousLevel3", &ApplicationManager::GetAssetFamousLevel},
+      {"SubcriptionLevel3", &ApplicationManager::GetAssetVipLevel},
+      {"SecretLevel3", &ApplicationManager::GetAssetSecretLevel},
+  };
+  for (const auto& [path, lookUp] : kinds) {
+    auto level = LevelPrefab(path);
+    platform::Resources::Register(path, level);
+    EXPECT_EQ(lookUp(3), level) << path;
+  }
+}
+
+TEST_F(LevelLookupTest, AMissingLevelIsAnErrorAndIsTriedAgainLater) {
+  EXPECT_EQ(ApplicationManager::GetAssetNewLevel(12), nullptr);
+  EXPECT_TRUE(world.logs().Contains(platform::LogLevel::Error, "NewLevel12is null"));
+  auto level = LevelPrefab("NewLevel12");
+  platform::Resources::Register("NewLevel12", level);
+  EXPECT_EQ(ApplicationManager::GetAssetNewLevel(12), level);
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+// Boot through the first scene: the one application manager, the scene managers, the load
+// sequence's settings, the culture, the common channel's currencies and crash reporting.
+#include <gtest/gtest.h>
+
+#include "app/GameFixture.h"
+#include "app/InitSceneManager.h"
+#include "app/LoadingScene.h"
+#include "data/Constant.h"
+#include "data/GameConfig.h"
+#include "platform/FindObjects.h"
+#include "platform/GameObject.h"
+#include "platform/Localization.h"
+#include "platform/SceneManager.h"
+#include "platform/Time.h"
+#include "platform/null/RecordingCrashReporter.h"
+#include "platform/null/RecordingRateUs.h"
+
+namespace {
+
+using apptest::GameFixture;
+using apptest::Utc;
+
+constexpr int64_t kMarch10 = 1804680000;  // 2027-03-10 12:00 UTC
+
+class BootTest : public GameFixture {};
+
+TEST_F(BootTest, TheFirstSceneOpensTheMainSceneAndTheManagerStays) {
+  Launch(kMarch10);
+  EXPECT_EQ(ApplicationManager::currentScene(), "MainScene");
+  ASSERT_TRUE(ApplicationManager::isInitialized());
+  EXPECT_EQ(ApplicationManager::singleton()->gameObject().scene(), &world().engine().world().persistentScene());
+  ASSERT_NE(ApplicationManager::currentSceneManager(), nullptr);
+  EXPECT_EQ(ApplicationManager::currentSceneManager()->name(), "MainSceneManager");
+  EXPECT_TRUE(world().logs().Contains("ApplicationManager - Awake()0"));
+  EXPECT_TRUE(world().logs().Contains("ApplicationManager - Scene changed to 'MainScene'"));
+  EXPECT_EQ(ApplicationManager::applicationVersion(), "1.0");
+  EXPECT_TRUE(ApplicationManager::isAdsEnabled()) << "as the content's configuration says";
+}
+
+TEST_F(BootTest, LoadingTheFirstSceneAgainKeepsTheFirstManager) {
+  Launch(kMarch10);
+  ApplicationManager* first = ApplicationManager::singleton();
+  platform::SceneManager::LoadScene(0);
+  world().Step(3, 0.0);
+  EXPECT_EQ(ApplicationManager::singleton(), first);
+  EXPECT_EQ(platform::FindObjectsOfType<ApplicationManager>().size(), 1u);
+  EXPECT_EQ(datas().sessionCount(), 1u) << "the second manager never started";
+}
+
+TEST_F(BootTest, AnotherSceneStartedFirstSendsTheGameThroughTheFirstScene) {
+  StartWorld(kMarch10);
+  world().engine().LoadSceneNow(1);
+  EXPECT_EQ(ApplicationManager::currentSceneManager(), nullptr);
+  ASSERT_TRUE(world().StepUntil([] { return ApplicationManager::utcInitialized(); }, 10, 0.0));
+  EXPECT_EQ(ApplicationManager::currentScene(), "MainScene");
+  EXPECT_NE(ApplicationManager::currentSceneManager(), nullptr);
+}
+
+TEST_F(BootTest, TheLoadSequenceSetsTheFrameRateAndTheRatingDialog) {
+  Launch(kMarch10);
+  EXPECT_EQ(platform::Application::targetFrameRate(), 60);
+  EXPECT_EQ(platform::QualitySettings::vSyncCount(), 1);
+  EXPECT_FLOAT_EQ(platform::Time::fixedDeltaTime(), 1.0f / 60.0f);
+  auto& rateUs = static_cast<platform::RecordingRateUs&>(*devices().rateUs);
+  EXPECT_TRUE(rateUs.Initialized());
+  EXPECT_EQ(rateUs.Settings().minimumCustomEvents, 0);
+  EXPECT_FLOAT_EQ(rateUs.Settings().postponeCooldownHours, 8.0f);
+  EXPECT_FLOAT_EQ(rateUs.Settings().delayAfterLaunchHours, 0.033333335f);
+}
+
+TEST_F(BootTest, TheCommonChannelStartsRich) {
+  platform::PublisherSettings publisher;
+  publisher.channel = "common";
+  Launch(kMarch10, 0, publisher);
+  EXPECT_EQ(datas().hardCurrencies(), 100000u);
+  EXPECT_EQ(datas().coins(), 100000000u);
+}
+
+TEST_F(BootTest, TheChannelChecksAskThePublisher) {
+  platform::PublisherSettings publisher;
+  publisher.channel = "sucai";
+  publisher.forceHideRewardedButtons = true;
+  Launch(kMarch10, 0, publisher);
+  EXPECT_TRUE(Constant::IsSucaiChannel());
+  EXPECT_FALSE(Constant::IsCommonChannel());
+  EXPECT_TRUE(Constant::ForceHideRVBtn());
+  auto& host = static_cast<platform::ScriptedPublisherHost&>(*devices().publisher);
+  EXPECT_EQ(host.Calls().back().className, "org.orvane.demo.AppActivity");
+  EXPECT_EQ(host.Calls().back().method, "ForceHideRVBtn");
+}
+
+TEST_F(BootTest, OtherChannelsStartWithNothing) {
+  Launch(kMarch10);
+  EXPECT_EQ(datas().hardCurrencies(), 0u);
+  EXPECT_EQ(datas().coins(), 0u);
+}
+
+TEST_F(BootTest, CrashReportsOfTheDebugProjectAreMarkedAsDebug) {
+  for (const bool debugProject : {false, true}) {
+    platform::PublisherSettings publisher;
+    publisher.projectId = debugProject ? "100001" : "204812";
+    Launch(kMarch10, 0, publisher);
+    auto& reporter = static_cast<platform::RecordingCrashReporter&>(*devices().crashReporter);
+    EXPECT_EQ(reporter.DebugMode(), debugProject);
+    EXPECT_EQ(reporter.AppId(), "5f3c9a1e7b");
+    EXPECT_TRUE(reporter.IsEnabled());
+    TearDown();
+  }
+}
+
+TEST_F(BootTest, ContinueLoadingOpensTheMainSceneAfterAPause) {
+  StartWorld(kMarch10);
+  platform::SceneManager::RegisterScene("InitOnly", [] {
+    platform::GameObject::Create("ApplicationManager").AddComponent<ApplicationManager>();
+    platform::GameObject::Create("InitSceneManager").AddComponent<InitSceneManager>();
+  });
+  world().engine().LoadSceneNow(platform::SceneManager::sceneCountInBuildSettings() - 1);
+  world().Step(2, 0.0);
+  auto* init = platform::FindObjectOfType<InitSceneManager>();
+  ASSERT_NE(init, nullptr);
+  init->ContinueLoading();
+  world().Step(1, 0.005);
+  EXPECT_EQ(init->m_sceneToLoadAfterInit, ASceneManager::Scene::InitScene) << "0.01 s have not passed";
+  world().Step(1, 0.006);
+  EXPECT_EQ(init->m_sceneToLoadAfterInit, ASceneManager::Scene::MainScene);
+  world().Step(2, 0.0);
+  EXPECT_EQ(ApplicationManager::currentScene(), "MainScene");
+}
+
+TEST_F(BootTest, TheCultureFollowsTheLanguage) {
+  platform::Localization::SetLanguage("zh");
+  Launch(kMarch10);
+  EXPECT_EQ(ApplicationManager::currentCulture().name, "zh-CN");
+  TearDown();
+  platform::Localization::SetLanguage("en");
+  Launch(kMarch10);
+  EXPECT_EQ(ApplicationManager::currentCulture().name, "en-US");
+}
+
+TEST_F(BootTest, TheNetworkIsReachableWhenTheDeviceSaysSo) {
+  Launch(kMarch10);
+  EXPECT_TRUE(ApplicationManager::networkReachable());
+  devices().reachability->Set(platform::NetworkReachability::NotReachable);
+  EXPECT_FALSE(ApplicationManager::networkReachable());
+}
+
+}  // namespace
