@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "HostDevices.h"
+#include "channel/PublisherMessagePump.h"
 #include "content/Content.h"
 #include "platform/DateTime.h"
 #include "platform/DeviceServices.h"
@@ -113,6 +114,7 @@ int GameHost::Run() {
     platform::Devices::Set(&devices);
     ChooseLanguage();
     content::RegisterAll();
+    engine.AddSystem(std::make_shared<Qx::PublisherMessagePump>());
     int first = 0;
     if (!m_options.scene.empty()) {
       first = engine.scenes().IndexOf(m_options.scene);
