@@ -203,12 +203,11 @@ bool Animator::Interrupted(const AnimationClip& clip) const {
 
 void Animator::FireEventsIn(const AnimationClip& clip, double from, double to, bool includeFrom) {
   // By index over copies: a callback may add events to the clip it is called from.
-  for (size_t i = 0; i < clip.events().size(); ++i) {
+  for (size_t i = 0; i < clip.events().size() && !Interrupted(clip); ++i) {
     const double t = clip.events()[i].time;
     if (t > to) break;
     if (t < from || (t == from && !includeFrom)) continue;
     Fire(AnimationClipEvent(clip.events()[i]));
-    if (Interrupted(clip)) return;
   }
 }
 

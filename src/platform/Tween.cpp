@@ -25,6 +25,10 @@ int Tween::Loops() const { return m_core ? m_core->loops() : 0; }
 
 bool Tween::Controllable(const char* what) const {
   if (!m_core || m_core->killed()) return false;
+  if (m_core->TargetGone()) {
+    m_core->Drop();  // its target was destroyed since the last frame
+    return false;
+  }
   if (m_core->nested()) {
     Log::Warning(std::string("A tween inside a sequence is controlled through its sequence: ") + what + " ignored");
     return false;

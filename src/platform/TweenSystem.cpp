@@ -1,9 +1,12 @@
 #include "platform/TweenSystem.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 
 #include "platform/Coroutine.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/Time.h"
 
 namespace platform {
@@ -50,7 +53,13 @@ void TweenSystem::Advance() {
       continue;
     }
     if (tween->createdFrame() == frame) continue;
-    tween->Advance(tween->unscaled ? real : scaled);
+    try {
+      tween->Advance(tween->unscaled ? real : scaled);
+    } catch (const std::exception& e) {
+      // A setter that fails would fail every frame: the tween is dropped, the others go on.
+      Log::Error(std::string("Tween dropped: ") + e.what());
+      tween->Drop();
+    }
   }
   std::erase_if(s_state->tweens, [](const auto& t) { return t->killed() || t->nested(); });
 }

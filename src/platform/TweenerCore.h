@@ -38,6 +38,7 @@ class TweenerCore final : public TweenerBase {
 
  protected:
   void Startup() override {
+    if (TargetGone()) return;
     if (!m_isFrom) {
       startValue = m_getter();
       endValue = relative ? TweenValue<T>::Plus(startValue, m_given) : m_given;

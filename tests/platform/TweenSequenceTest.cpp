@@ -190,6 +190,21 @@ TEST_F(TweenSequenceTest, ASequenceWhoseTweensLostTheirTargetsIsDropped) {
   EXPECT_EQ(called, 0);
 }
 
+TEST_F(TweenSequenceTest, ASequenceGoesOnWithTheTweensWhoseTargetsRemain) {
+  GameObject& gone = GameObject::Create("Gone");
+  Transform& kept = GameObject::Create("Kept").transform();
+  Tweens::Sequence()
+      .Append(DOScale(kept, 2.0f, 1.0f).SetEase(Ease::Linear))
+      .Join(DOScale(gone.transform(), 2.0f, 1.0f))
+      .Append(DOLocalMoveX(gone.transform(), 5.0f, 1.0f))
+      .Append(DOLocalMoveX(kept, 5.0f, 1.0f).SetEase(Ease::Linear));
+  Frames(2);
+  Object::Destroy(gone);
+  world.StepSeconds(2.25, kFrame);
+  EXPECT_EQ(kept.localScale(), glm::vec3(2.0f));
+  EXPECT_FLOAT_EQ(kept.localPosition().x, 2.5f);
+}
+
 TEST_F(TweenSequenceTest, SequencesNest) {
   Value v;
   TweenSequence inner = Tweens::Sequence().Append(v.To(1.0f, 0.5f)).Append(v.To(0.0f, 0.5f));

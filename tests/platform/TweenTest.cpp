@@ -217,15 +217,17 @@ TEST_F(TweenTest, ATweenWhoseTargetIsDestroyedIsDroppedWithoutCallbacks) {
   GameObject& object = GameObject::Create("Doomed");
   Journal j;
   Tweener t = DOMove(object.transform(), glm::vec3(5.0f), 1.0f).OnComplete(j.Note("complete")).OnKill(j.Note("kill"));
+  Tweener waiting = DOScale(object.transform(), 2.0f, 1.0f).SetDelay(5.0f).OnComplete(j.Note("complete"));
   Frames(2);
   Object::Destroy(object);
-  Frames(1);  // destroyed at the end of this frame
-  Frames(10);
+  Frames(1);  // destroyed at the end of this frame, after the tweens advanced
+  waiting.Complete();  // would read the destroyed transform's scale to start
+  t.Kill(true);
   EXPECT_FALSE(t.IsActive());
+  EXPECT_FALSE(waiting.IsActive());
+  Frames(10);
   EXPECT_TRUE(j.lines.empty());
   EXPECT_EQ(Tweens::TotalPlayingTweens(), 0);
-  t.Complete();  // a handle to a dropped tween does nothing
-  EXPECT_TRUE(j.lines.empty());
 }
 
 TEST_F(TweenTest, FromJumpsToTheGivenValueAndComesBack) {
