@@ -1,0 +1,156 @@
+#include "platform/RenderSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <glm/geometric.hpp>
+
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/ImageResources.h"
+#include "platform/RenderContext.h"
+#include "platform/RenderTexture.h"
+#include "platform/Renderer.h"
+#include "platform/null/NullTextRasterizer.h"
+
+namespace platform {
+namespace {
+
+struct WorldItem {
+  int layer;
+  int order;
+  float distance;
+  size_t sequence;
+  Renderer* renderer;
+  Canvas* canvas;
+};
+
+// The viewport on the device's target, whole pixels, y down.
+PixelRect DeviceRect(const RenderContext& context) {
+  const Rect& v = context.viewport();
+  const PixelRect& f = context.frame();
+  int left = static_cast<int>(std::floor(v.xMin()));
+  int right = static_cast<int>(std::ceil(v.xMax()));
+  int bottom = static_cast<int>(std::floor(v.yMin()));
+  int top = static_cast<int>(std::ceil(v.yMax()));
+  return {f.x + left, f.y + f.h - top, right - left, top - bottom};
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem(RenderDevice& device, TextRasterizer* text)
+    : m_device(&device, [](RenderDevice*) {}), m_text(text) {}
+
+RenderSystem& RenderSystem::Install(Engine& engine, RenderDevice& device, TextRasterizer* text, ImageLoader* images) {
+  RenderSystem& system = engine.AddSystem(std::make_shared<RenderSystem>(device, text));
+  if (images) ImageResources::Install(*images);
+  return system;
+}
+
+RenderSystem* RenderSystem::Current() {
+  Engine* engine = Engine::TryGet();
+  return engine ? engine->GetSystem<RenderSystem>() : nullptr;
+}
+
+std::shared_ptr<RenderDevice> RenderSystem::CurrentDevice() {
+  RenderSystem* system = Current();
+  return system ? system->m_device : nullptr;
+}
+
+TextRasterizer& RenderSystem::text() const {
+  static NullTextRasterizer fallback;
+  return m_text ? *m_text : fallback;
+}
+
+TextRasterizer& RenderSystem::CurrentText() {
+  static NullTextRasterizer fallback;
+  RenderSystem* system = Current();
+  return system ? system->text() : fallback;
+}
+
+void RenderSystem::Render(Engine&) {
+  Canvas::ForceUpdateCanvases();
+  m_device->SetRenderTarget({});
+  m_device->Clear(barColor);
+  // Cameras that draw into textures go first, so the screen's cameras can show them.
+  auto cameras = Camera::allCameras();
+  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) {
+    bool aTexture = a->targetTexture != nullptr;
+    bool bTexture = b->targetTexture != nullptr;
+    if (aTexture != bTexture) return aTexture;
+    return a->depth < b->depth;
+  });
+  for (Camera* camera : cameras) RenderCamera(*camera);
+
+  m_device->SetRenderTarget({});
+  RenderContext screen = RenderContext::ForScreen(m_device);
+  m_device->SetClipRect(DeviceRect(screen));
+  for (Canvas* canvas : Canvas::RootCanvases()) {
+    if (canvas->drawsAsOverlay()) canvas->Draw(screen);
+  }
+  m_device->SetClipRect(std::nullopt);
+  onFrameDrawn.Invoke();
+  if (presentFrames) m_device->Present();
+  ++m_framesDrawn;
+}
+
+void RenderSystem::RenderCamera(Camera& camera) {
+  TextureId previous = m_device->RenderTarget();
+  TextureId target;
+  if (camera.targetTexture) {
+    target = camera.targetTexture->DeviceTexture(m_device);
+    if (!target) return;
+  }
+  m_device->SetRenderTarget(target);
+  RenderContext context = RenderContext::ForCamera(m_device, camera);
+  PixelRect area = DeviceRect(context);
+  if (!area.empty()) {
+    m_device->SetClipRect(area);
+    if (camera.clearFlags == CameraClearFlags::SolidColor) m_device->FillRect(area, camera.backgroundColor, BlendMode::None);
+    DrawWorld(camera, context);
+    for (Canvas* canvas : Canvas::RootCanvases()) {
+      if (canvas->renderMode == RenderMode::ScreenSpaceCamera && canvas->worldCamera == &camera) canvas->Draw(context);
+    }
+  }
+  m_device->SetRenderTarget(previous);
+}
+
+void RenderSystem::DrawWorld(Camera& camera, RenderContext& context) {
+  std::vector<WorldItem> items;
+  glm::vec3 eye = camera.transform().position();
+  glm::vec3 forward = camera.transform().forward();
+  World& world = Engine::Get().world();
+  world.ForEachObject(
+      [&](GameObject& object) {
+        if (!camera.cullingMask.Contains(object.layer)) return;
+        for (auto& component : object.components()) {
+          if (auto* r = dynamic_cast<Renderer*>(component.get()); r && r->enabled()) {
+            float distance = glm::dot(r->bounds().center - eye, forward);
+            items.push_back({r->sortingLayer, r->sortingOrder, distance, items.size(), r, nullptr});
+          } else if (auto* c = dynamic_cast<Canvas*>(component.get());
+                     c && c->enabled() && c->renderMode == RenderMode::WorldSpace && c->isRootCanvas()) {
+            float distance = glm::dot(c->transform().position() - eye, forward);
+            items.push_back({c->sortingLayer, c->sortingOrder, distance, items.size(), nullptr, c});
+          }
+        }
+      },
+      false);
+  std::sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    if (a.distance != b.distance) return a.distance > b.distance;
+    return a.sequence < b.sequence;
+  });
+  for (const WorldItem& item : items) {
+    if (item.renderer) {
+      item.renderer->Draw(context);
+    } else {
+      item.canvas->Draw(context);
+    }
+  }
+}
+
+}  // namespace platform
