@@ -94,7 +94,7 @@ void Grow(glm::vec2& lo, glm::vec2& hi, const b2Vec2& p) {
 Collider2D::Collider2D() : m_creationOrder(Physics2DWorld::NextOrder()) {}
 
 Collider2D::~Collider2D() {
-  if (m_physics) m_physics->Unregister(*this);
+  if (m_physics) m_physics->Forget(*this);
 }
 
 void Collider2D::OnEnable() {

@@ -75,12 +75,15 @@ void Physics2DWorld::Register(Collider2D& collider) {
   m_colliders[collider.creationOrder()] = &collider;
 }
 
-void Physics2DWorld::Unregister(Collider2D& collider) {
+void Physics2DWorld::Unregister(Collider2D& collider) { Remove(collider, true); }
+void Physics2DWorld::Forget(Collider2D& collider) { Remove(collider, false); }
+
+void Physics2DWorld::Remove(Collider2D& collider, bool notify) {
   if (collider.m_physics != this) return;
   collider.DropFixtures(*m_world);
   m_colliders.erase(collider.creationOrder());
   collider.m_physics = nullptr;
-  EndContactsOf(collider);
+  EndContactsOf(collider, notify && !m_closed);
 }
 
 void Physics2DWorld::Register(Rigidbody2D& body) {
@@ -229,7 +232,7 @@ void Physics2DWorld::UpdateContacts() {
   }
 }
 
-void Physics2DWorld::EndContactsOf(const Collider2D& collider) {
+void Physics2DWorld::EndContactsOf(const Collider2D& collider, bool notify) {
   std::vector<Contact> ended;
   for (auto it = m_touching.begin(); it != m_touching.end();) {
     if (it->second.a.get() == &collider || it->second.b.get() == &collider) {
@@ -239,8 +242,17 @@ void Physics2DWorld::EndContactsOf(const Collider2D& collider) {
       ++it;
     }
   }
-  if (m_closed) return;
-  for (const Contact& contact : ended) Send(contact, false, nullptr);
+  if (!notify) return;
+  // A collider switched off on its own still has a live object around it; one that goes
+  // with its object (deactivated or destroyed) leaves an object that hears nothing more.
+  bool ownSideHears = !collider.enabled();
+  for (const Contact& contact : ended) {
+    Collider2D* a = contact.a.get();
+    Collider2D* b = contact.b.get();
+    if (!a || !b) continue;
+    if (a != &collider || ownSideHears) Deliver(*a, *b, false);
+    if (b != &collider || ownSideHears) Deliver(*b, *a, false);
+  }
 }
 
 void Physics2DWorld::Send(const Contact& contact, bool enter, const PairKey* mustStillTouch) {

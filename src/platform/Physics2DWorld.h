@@ -9,7 +9,9 @@
 // on a kinematic or dynamic Rigidbody2D (two shapes that never move never meet), not both
 // on the same body. Each object of the pair hears it: every enabled behaviour on it gets
 // OnTriggerEnter2D / OnTriggerExit2D with the other collider. Disabling, deactivating or
-// destroying a collider ends its contacts at once, while it still exists.
+// destroying a collider ends its contacts at once, while it still exists: the other
+// object hears the exit, and so does the collider's own object when only the collider was
+// switched off (an object going inactive or being destroyed hears nothing more).
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -65,7 +67,10 @@ class Physics2DWorld : public EngineSystem {
   static void Place(b2Body& body, const Pose& pose);
 
   void Register(Collider2D& collider);
+  // The collider leaves, its contacts end with their callbacks.
   void Unregister(Collider2D& collider);
+  // The same, silently: for a collider that is being freed.
+  void Forget(Collider2D& collider);
   void Register(Rigidbody2D& body);
   void Unregister(Rigidbody2D& body);
 
@@ -82,7 +87,8 @@ class Physics2DWorld : public EngineSystem {
   void AdoptExisting();
   std::map<PairKey, Contact> FindContacts();
   void UpdateContacts();
-  void EndContactsOf(const Collider2D& collider);
+  void Remove(Collider2D& collider, bool notify);
+  void EndContactsOf(const Collider2D& collider, bool notify);
   void Send(const Contact& contact, bool enter, const PairKey* mustStillTouch);
 
   std::unique_ptr<b2World> m_world;

@@ -11,6 +11,7 @@ class Screen {
  public:
   static int width();
   static int height();
+  static glm::ivec2 size() { return {width(), height()}; }
   // The screen fills the drawable area from its top-left corner.
   static void SetSize(int width, int height);
   // The screen's rectangle in the drawable area (pixels, origin top-left).
