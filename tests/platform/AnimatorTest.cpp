@@ -217,6 +217,16 @@ TEST_F(AnimatorTest, SpeedScalesTheClipsTime) {
   EXPECT_FLOAT_EQ(arm->localPosition().x, 5.0f);
 }
 
+TEST_F(AnimatorTest, AnUnscaledAnimatorPlaysWhileTheGameClockIsStopped) {
+  controller->AddState("Move", MoveChild(1.0f, false));
+  Time::SetTimeScale(0.0f);
+  Frames(2);
+  EXPECT_EQ(arm->localPosition().x, 0.0f);
+  animator->updateMode = AnimatorUpdateMode::UnscaledTime;
+  Frames(2);
+  EXPECT_FLOAT_EQ(arm->localPosition().x, 2.5f);
+}
+
 TEST_F(AnimatorTest, ADisabledAnimatorHoldsStillAndGoesOnWhenEnabled) {
   controller->AddState("Move", MoveChild(1.0f, false));
   Frames(2);

@@ -266,6 +266,21 @@ TEST_F(TweenTest, AKeptTweenCanBeRestartedAfterItCompletes) {
   EXPECT_FALSE(t.IsActive());
 }
 
+TEST_F(TweenTest, RewindPutsTheStartBackAndWaitsForPlay) {
+  Transform& t = GameObject::Create("Streak").transform();
+  Tweener tween = DOLocalMoveX(t, 4.0f, 1.0f).SetEase(Ease::Linear).SetLoops(2, LoopType::Incremental);
+  world.StepSeconds(1.5, kFrame);
+  EXPECT_FLOAT_EQ(t.localPosition().x, 6.0f);
+  tween.Rewind();
+  EXPECT_EQ(t.localPosition().x, 0.0f);
+  Frames(4);
+  EXPECT_EQ(t.localPosition().x, 0.0f);
+  tween.Goto(0.25f, true);
+  EXPECT_FLOAT_EQ(t.localPosition().x, 1.0f);
+  Frames(2);
+  EXPECT_FLOAT_EQ(t.localPosition().x, 2.0f);
+}
+
 TEST_F(TweenTest, PauseHoldsAndPlayGoesOn) {
   Value v;
   Tweener t = v.To(1.0f, 1.0f).SetEase(Ease::Linear);
