@@ -22,7 +22,7 @@ Engine::Engine(EngineConfig config) : m_config(std::move(config)) {
 }
 
 Engine::~Engine() {
-  for (auto& s : m_systems) s->Teardown(*this);
+  for (auto& s : Systems()) s->Teardown(*this);
   onTeardown.Invoke();
   m_world->DestroyAll();
   m_coroutines.Clear();
@@ -42,6 +42,11 @@ Engine& Engine::Get() {
 }
 
 Engine* Engine::TryGet() { return g_engine; }
+
+std::vector<std::shared_ptr<EngineSystem>> Engine::Systems() const {
+  // A copy, so a system added while the frame runs joins from the next phase on.
+  return m_systems;
+}
 
 void Engine::AdvanceTime() {
   double now = m_clock->Seconds();
@@ -67,7 +72,7 @@ void Engine::RunFixedSteps() {
     m_time.inFixedStep = true;
     m_time.fixedTime += m_time.fixedDeltaTime;
     m_world->RunFixedUpdate();
-    for (auto& s : m_systems) s->FixedStep(*this, m_time.fixedDeltaTime);
+    for (auto& s : Systems()) s->FixedStep(*this, m_time.fixedDeltaTime);
     afterFixedStep.Invoke();
     m_time.inFixedStep = false;
   }
@@ -75,17 +80,17 @@ void Engine::RunFixedSteps() {
 
 void Engine::Frame() {
   AdvanceTime();
-  for (auto& s : m_systems) s->PollEvents(*this);
+  for (auto& s : Systems()) s->PollEvents(*this);
   RunFixedSteps();
   m_world->RunStart(m_time.frameCount);
   m_world->RunUpdate();
   m_coroutines.ResumeWaiting(m_time.frameCount, m_time.time, m_time.realtimeSinceStartup);
   m_world->RunLateUpdate();
-  for (auto& s : m_systems) s->Render(*this);
+  for (auto& s : Systems()) s->Render(*this);
   m_coroutines.ResumeEndOfFrame();
   m_world->DestroyQueued();
   m_scenes.ProcessDue();
-  for (auto& s : m_systems) s->EndFrame(*this);
+  for (auto& s : Systems()) s->EndFrame(*this);
 }
 
 void Engine::LoadSceneNow(int buildIndex) {

@@ -86,6 +86,7 @@ class Engine {
  private:
   void AdvanceTime();
   void RunFixedSteps();
+  std::vector<std::shared_ptr<EngineSystem>> Systems() const;
 
   std::shared_ptr<Clock> m_clock;
   EngineConfig m_config;

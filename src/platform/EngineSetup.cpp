@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/InputSystem.h"
+#include "platform/Physics2DWorld.h"
 #include "platform/WindowSystem.h"
 
 namespace platform {
@@ -10,6 +11,7 @@ void EngineSetup::InstallStandardSystems(Engine& engine, const Backends& backend
   // The window's events first, so the input system sees them in the same frame.
   if (backends.window) engine.AddSystem(std::make_shared<WindowSystem>(*backends.window));
   engine.AddSystem(std::make_shared<InputSystem>());
+  engine.AddSystem(std::make_shared<Physics2DWorld>());
 }
 
 }  // namespace platform

@@ -467,7 +467,7 @@ bool Component::CompareTag(const std::string& tag) const { return m_gameObject->
 
 void Behaviour::SetEnabled(bool enabled) { World::Current().SetEnabled(*this, enabled); }
 
-bool Behaviour::isActiveAndEnabled() const { return m_enabled && gameObject().activeInHierarchy(); }
+bool Behaviour::isActiveAndEnabled() const { return m_enabled && !m_destroying && gameObject().activeInHierarchy(); }
 
 CoroutineHandle Behaviour::StartCoroutine(Coroutine coroutine) {
   if (!gameObject().activeInHierarchy()) {
