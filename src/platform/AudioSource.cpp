@@ -1,6 +1,7 @@
 #include "platform/AudioSource.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/AudioSystem.h"
 #include "platform/Engine.h"
@@ -11,6 +12,12 @@ namespace {
 // Sums of frame times are not exact; a clip counts as over within this margin of its end,
 // as on the silent device.
 constexpr double kEndMargin = 1e-9;
+
+// A clip with no sound in it is over before it starts, looped or not.
+double PlayedLength(const AudioClip& clip, bool loop) {
+  if (clip.length() <= kEndMargin) return 0.0;
+  return loop ? std::numeric_limits<double>::infinity() : clip.length();
+}
 
 }  // namespace
 
@@ -58,6 +65,7 @@ void AudioSource::Play() {
   if (!m_clip) return;
   m_playing = true;
   m_startedAt = PlaybackClock();
+  m_length = PlayedLength(*m_clip, m_loop);
   AudioSystem* system = AudioSystem::Current();
   if (!system) return;
   if (!ChannelSystem()) MakeChannel(*system);
@@ -82,8 +90,7 @@ bool AudioSource::isPlaying() const {
     return system && system->device().IsPlaying(m_channel);
   }
   // Nothing is heard: the clip lasts its length on the playback clock.
-  if (m_clip->length() <= kEndMargin) return false;
-  return m_loop || PlaybackClock() - m_startedAt < m_clip->length() - kEndMargin;
+  return PlaybackClock() - m_startedAt < m_length - kEndMargin;
 }
 
 void AudioSource::OnEnable() {

@@ -68,6 +68,9 @@ class AudioSource : public Behaviour {
   bool m_playing = false;
   bool m_onDevice = false;    // the device plays the clip and knows when it ends
   double m_startedAt = 0.0;  // on PlaybackClock(), for clips timed here
+  // How long the sound being played lasts (endless when looped), kept at Play: the clip and
+  // loop fields may have changed since.
+  double m_length = 0.0;
 };
 
 }  // namespace platform

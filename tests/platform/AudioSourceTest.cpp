@@ -139,6 +139,17 @@ TEST_P(AudioSourceTest, PlayingAgainStartsTheClipFromItsBeginning) {
   EXPECT_FALSE(source.isPlaying());
 }
 
+TEST_P(AudioSourceTest, ChangingTheClipOrLoopWhilePlayingWaitsForTheNextPlay) {
+  AudioSource& source = Source(Clip("first", 1.0));
+  source.Play();
+  source.clip(nullptr);
+  source.loop(true);
+  m_world.Step(3, 0.25);
+  EXPECT_TRUE(source.isPlaying());
+  m_world.Step(1, 0.25);
+  EXPECT_FALSE(source.isPlaying()) << "the sound plays out as it was started";
+}
+
 TEST_P(AudioSourceTest, MutingSilencesWithoutStopping) {
   AudioSource& source = Source(Clip("muted", 1.0));
   source.mute(true);
