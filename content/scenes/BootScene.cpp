@@ -6,6 +6,7 @@
 #include "app/ApplicationManager.h"
 #include "app/InitSceneManager.h"
 #include "app/LoadingScene.h"
+#include "audio/AudioHooks.h"
 #include "content/scenes/ContentFolder.h"
 #include "data/ConfigLoader.h"
 #include "data/GameAssets.h"
@@ -39,6 +40,8 @@ void BootScene::Build() {
   auto config = std::make_shared<GameConfig>();
   auto assets = std::make_shared<GameAssets>();
   LoadConfiguration(*config, *assets);
+  // The sound settings drive the engine's mixer; muting reaches the scenes' sources.
+  AudioHooks::BindAll(*assets);
   auto datas = std::make_shared<GameDatas>();
   datas->assets = assets.get();
 

@@ -33,6 +33,7 @@ class ApplicationManager : public platform::Behaviour {
  public:
   using TimeSpan = std::chrono::seconds;
   using LevelAsset = AssetLookups::LevelAsset;
+  using Picture = AssetLookups::Picture;
 
   // set by content: the three data objects of the game
   std::shared_ptr<GameConfig> m_gameConfig;
@@ -74,6 +75,12 @@ class ApplicationManager : public platform::Behaviour {
   // Mute or unmute every audio source of the scenes (the audio manager's sound switch).
   static void MuteSound();
   static void UnMuteSound();
+
+  // Mugshot pictures, loaded by resource path and cached by index.
+  static Picture GetFaceSprites(int32_t index) { return AssetLookups::GetFaceSprites(index); }
+  static Picture GetWeaponSprites(int32_t index) { return AssetLookups::GetWeaponSprites(index); }
+  static Picture GetDNASprites(int32_t index) { return AssetLookups::GetDNASprites(index); }
+  static Picture GetFingerPrintSprites(int32_t index) { return AssetLookups::GetFingerPrintSprites(index); }
 
   // Level assets for the game manager, loaded by resource path and cached by index.
   static LevelAsset GetAssetNewLevel(int32_t index) { return AssetLookups::GetAssetNewLevel(index); }

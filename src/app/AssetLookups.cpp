@@ -28,6 +28,30 @@ AssetLookups::LevelAsset AssetLookups::GetAssetSecretLevel(int32_t index) {
 
 int32_t AssetLookups::GetNewLevelIndex(int32_t levelIndex) { return Constant::GetNewLevelIndex(levelIndex); }
 
+AssetLookups::Picture AssetLookups::GetPicture(AssetCache<platform::Sprite>& cache, const std::string& logName,
+                                              int32_t index, const std::string& path) {
+  platform::Log::Info(logName + std::to_string(index));
+  return cache.Get(index, path);
+}
+
+AssetLookups::Picture AssetLookups::GetFaceSprites(int32_t index) {
+  return GetPicture(*faceSprites, "GetFaceSprites", index, FaceSpritePath(index));
+}
+
+AssetLookups::Picture AssetLookups::GetWeaponSprites(int32_t index) {
+  const std::string name = WeaponSpritePath(index);
+  platform::Log::Info("GetWeaponSprites:" + name);
+  return GetPicture(*weaponSprites, "GetWeaponSprites", index, name);
+}
+
+AssetLookups::Picture AssetLookups::GetDNASprites(int32_t index) {
+  return GetPicture(*dnaSprites, "GetDNASprites", index, DNASpritePath(index));
+}
+
+AssetLookups::Picture AssetLookups::GetFingerPrintSprites(int32_t index) {
+  return GetPicture(*fingerPrintSprites, "GetFingerPrintSprites", index, FingerPrintSpritePath(index));
+}
+
 std::string AssetLookups::FaceSpritePath(int32_t index) {
   // The culprit pictures are numbered with gaps: there is no 7, and 30 to 48 are not used.
   int32_t number = index;

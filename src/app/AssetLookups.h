@@ -8,11 +8,13 @@
 
 #include "app/AssetCache.h"
 #include "platform/Prefab.h"
+#include "platform/Sprite.h"
 #include "platform/StaticState.h"
 
 class AssetLookups {
  public:
   using LevelAsset = std::shared_ptr<platform::Prefab>;
+  using Picture = std::shared_ptr<platform::Sprite>;
 
   static LevelAsset GetAssetNewLevel(int32_t index);
   static LevelAsset GetAssetFamousLevel(int32_t index);
@@ -20,6 +22,11 @@ class AssetLookups {
   static LevelAsset GetAssetSecretLevel(int32_t index);
   // Regular cases 45-49 are stored as 50-54.
   static int32_t GetNewLevelIndex(int32_t levelIndex);
+
+  static Picture GetFaceSprites(int32_t index);
+  static Picture GetWeaponSprites(int32_t index);
+  static Picture GetDNASprites(int32_t index);
+  static Picture GetFingerPrintSprites(int32_t index);
 
   // Resource paths of the mugshot pictures.
   static std::string FaceSpritePath(int32_t index);
@@ -31,6 +38,13 @@ class AssetLookups {
   static LevelAsset GetLevel(AssetCache<platform::Prefab>& cache, const std::string& logName, int32_t index,
                              const std::string& path);
 
+  static Picture GetPicture(AssetCache<platform::Sprite>& cache, const std::string& logName, int32_t index,
+                            const std::string& path);
+
+  static inline platform::Static<AssetCache<platform::Sprite>> faceSprites;
+  static inline platform::Static<AssetCache<platform::Sprite>> weaponSprites;
+  static inline platform::Static<AssetCache<platform::Sprite>> dnaSprites;
+  static inline platform::Static<AssetCache<platform::Sprite>> fingerPrintSprites;
   static inline platform::Static<AssetCache<platform::Prefab>> newLevels;
   static inline platform::Static<AssetCache<platform::Prefab>> famousLevels;
   static inline platform::Static<AssetCache<platform::Prefab>> vipLevels;

@@ -37,6 +37,10 @@ void ADManager::CloseAd(const std::string& adName) {
   if (mInterface) mInterface->CloseAd(adName);
 }
 
+void ADManager::OpenNativeAd(const platform::RectTransform& rect, const std::string& adName) {
+  OpenNativeAd(NativeAdRect::Measure(rect), adName);
+}
+
 void ADManager::OpenNativeAd(const NativeAdRect& rect, const std::string& adName) {
   const float scaleX = rect.screenWidth / rect.canvasWidth;
   const float scaleY = rect.screenHeight / rect.canvasHeight;

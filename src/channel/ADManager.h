@@ -23,6 +23,8 @@ class ADManager : public Extend::ComponentSingleton<ADManager, IAD> {
   void OpenAd(const std::string& adName, CallBack callBackFun);
   bool IsAdReady(const std::string& adName);
   void CloseAd(const std::string& adName);
+  // The native block over `rect`, placed in screen pixels.
+  void OpenNativeAd(const platform::RectTransform& rect, const std::string& adName);
   void OpenNativeAd(const NativeAdRect& rect, const std::string& adName);
 
   // Adds a callback to those waiting for the result of `adName`.

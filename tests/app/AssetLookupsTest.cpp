@@ -9,6 +9,7 @@
 #include "platform/GameObject.h"
 #include "platform/Prefab.h"
 #include "platform/Resources.h"
+#include "platform/Sprite.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -44,6 +45,41 @@ class LevelLookupTest : public ::testing::Test {
  protected:
   support::TestWorld world;
 };
+
+using PictureLookupTest = LevelLookupTest;
+
+std::shared_ptr<platform::Sprite> Picture(const std::string& path) {
+  auto picture = std::make_shared<platform::Sprite>();
+  picture->name = path;
+  platform::Resources::Register(path, picture);
+  return picture;
+}
+
+TEST_F(PictureLookupTest, FaceIndex44LoadsVilain49AndKeepsIt) {
+  auto face = Picture("vilain-49");
+  EXPECT_EQ(ApplicationManager::GetFaceSprites(44), face);
+  EXPECT_TRUE(world.logs().Contains("GetFaceSprites44"));
+  Picture("vilain-49");  // replaced in the resources; the cache keeps the first
+  EXPECT_EQ(ApplicationManager::GetFaceSprites(44), face);
+}
+
+TEST_F(PictureLookupTest, EachKindOfPictureHasItsResourceName) {
+  EXPECT_EQ(ApplicationManager::GetWeaponSprites(4), Picture("book"));
+  EXPECT_TRUE(world.logs().Contains("GetWeaponSprites:book"));
+  EXPECT_EQ(ApplicationManager::GetDNASprites(2), Picture("adn-3"));
+  EXPECT_TRUE(world.logs().Contains("GetDNASprites2"));
+  EXPECT_EQ(ApplicationManager::GetFingerPrintSprites(1), Picture("fingerprint_01"));
+  EXPECT_TRUE(world.logs().Contains("GetFingerPrintSprites1"));
+}
+
+TEST_F(PictureLookupTest, AMissingPictureIsAnErrorAndIsTriedAgainLater) {
+  EXPECT_EQ(ApplicationManager::GetFaceSprites(6), nullptr);
+  EXPECT_TRUE(world.logs().Contains(platform::LogLevel::Error, "vilain-8is null"));
+  EXPECT_EQ(ApplicationManager::GetWeaponSprites(58), nullptr);
+  EXPECT_TRUE(world.logs().Contains(platform::LogLevel::Error, "58is null"));
+  auto face = Picture("vilain-8");
+  EXPECT_EQ(ApplicationManager::GetFaceSprites(6), face);
+}
 
 TEST_F(LevelLookupTest, NewLevel47LoadsNewLevel52AndKeepsItUnder47) {
   auto level52 = LevelPrefab("NewLevel52");
