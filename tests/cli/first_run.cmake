@@ -1,5 +1,5 @@
-# A first run on an empty data folder leaves the progress file, the preference file and a
-# week of reminders behind; the record counts one session on the first day, and a second run
+# A first run on an empty data folder leaves the progress file, the preference file, the
+# publisher's journal and a week of reminders behind; the record counts one session on the first day, and a second run
 # counts a second session on the same day.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -39,6 +39,11 @@ if(NOT count EQUAL 7)
   message(FATAL_ERROR "expected 7 reminders, found ${count}:\n${reminders}")
 endif()
 expect_record(1)
+# The game asked the desktop's publisher which store it came from, and the answer was journalled.
+file(READ ${DATA}/publisher.jsonl calls)
+if(NOT calls MATCHES "\"method\":\"getChannel\",\"arguments\":\\[\\],\"answer\":\"desktop\"")
+  message(FATAL_ERROR "no journalled getChannel answer in:\n${calls}")
+endif()
 
 run_game()
 expect_record(2)
