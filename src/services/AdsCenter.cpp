@@ -6,6 +6,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "services/AdLoadingScreen.h"
 #include "services/AdsEvents.h"
 #include "services/AdsExceptions.h"
 #include "services/DataCache.h"
@@ -105,8 +106,7 @@ void AdsCenter::SetCustomGDPR(std::shared_ptr<platform::Prefab> popup, platform:
 }
 
 void AdsCenter::SetLoadingScreen(std::shared_ptr<platform::Prefab> loadingScreen, platform::Transform* parent) {
-  _loadingScreenTemplate = std::move(loadingScreen);
-  _loadingScreenParent = Ref<platform::Transform>(parent);
+  AdLoadingScreen::Set(std::move(loadingScreen), parent);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -172,7 +172,7 @@ bool AdsCenter::IsInterstitialReady() const { return _provider && _provider->IsI
 bool AdsCenter::IsRewardedReady() const { return _provider && _provider->IsRewardedReady(); }
 
 Promise<bool> AdsCenter::ShowAd(AD_TYPE type, AD_LOCATION location) {
-  ShowLoadingScreen();
+  AdLoadingScreen::Show();
   Promise<bool> result;
   Ref<AdsCenter> self(this);
   const std::string where = Name(location);
@@ -182,7 +182,7 @@ Promise<bool> AdsCenter::ShowAd(AD_TYPE type, AD_LOCATION location) {
         else RejectIfPending(result, "the ads center is gone");
       },
       [result](const PromiseError& e) {
-        RemoveLoadingScreen();
+        AdLoadingScreen::Remove();
         RejectIfPending(result, e.message);
       });
   return result;
@@ -191,12 +191,12 @@ Promise<bool> AdsCenter::ShowAd(AD_TYPE type, AD_LOCATION location) {
 void AdsCenter::ShowWhenProviderReady(AD_TYPE type, const std::string& location, Promise<bool> result) {
   const bool ready = type == AD_TYPE::Rewarded ? _provider->IsRewardedReady() : _provider->IsInterstitialReady();
   if (ready) {
-    RemoveLoadingScreen();
+    AdLoadingScreen::Remove();
     AdsEvents::PrintAds(type, location);
     Display(type, location, result);
     return;
   }
-  if (!*_loadingScreenTemplate) {
+  if (!AdLoadingScreen::HasTemplate()) {
     Load(type, false, 0);
     // Without a loading screen there is nothing to wait behind: a video answers "no reward".
     if (type == AD_TYPE::Rewarded) ResolveIfPending(result, false);
@@ -208,7 +208,7 @@ void AdsCenter::ShowWhenProviderReady(AD_TYPE type, const std::string& location,
   Load(type, false, 0).Done([self, type, location, result, timeOut](bool loaded) {
     if (!self) return;
     self->StopCoroutine(timeOut);
-    RemoveLoadingScreen();
+    AdLoadingScreen::Remove();
     if (!loaded || !result.IsPending()) {
       ResolveIfPending(result, false);
       return;
@@ -223,7 +223,7 @@ platform::Coroutine AdsCenter::TimeOut(AD_TYPE type, std::string location, Promi
   if (!result.IsPending()) co_return;
   AdsEvents::AdsFailed(type, kNoFill, location);
   result.Reject(kTimeOut);
-  RemoveLoadingScreen();
+  AdLoadingScreen::Remove();
 }
 
 void AdsCenter::Display(AD_TYPE type, const std::string& location, Promise<bool> result) {
@@ -381,19 +381,6 @@ void AdsCenter::SetGDPRConsent(CONSENT_TYPE type) {
         GDPREvents::GDPRStatusChanged(type, self->lastGDPRIsCustom, self->lastGDPRLocation);
       },
       [](const PromiseError& e) { Log::Warning("AdsCenter - the consent was not passed on: " + e.message); });
-}
-
-// ---------------------------------------------------------------------------------------------
-// Loading screen
-
-void AdsCenter::ShowLoadingScreen() {
-  if (!*_loadingScreenTemplate || _activeLoadingScreen->get()) return;
-  _activeLoadingScreen = Ref<platform::GameObject>(platform::Instantiate(*_loadingScreenTemplate, _loadingScreenParent->get()));
-}
-
-void AdsCenter::RemoveLoadingScreen() {
-  if (platform::GameObject* screen = _activeLoadingScreen->get()) platform::Object::Destroy(screen);
-  _activeLoadingScreen = Ref<platform::GameObject>();
 }
 
 }  // namespace Brannock::Services::ExternalServices::Ads

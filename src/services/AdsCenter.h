@@ -58,7 +58,7 @@ class AdsCenter : public platform::Behaviour {
 
   // The consent popup of the game's own making, and the canvas it opens on.
   static void SetCustomGDPR(std::shared_ptr<platform::Prefab> popup, platform::Transform* canvas);
-  // What covers the screen while an ad loads, and where it goes.
+  // What covers the screen while an ad loads, and where it goes (see AdLoadingScreen).
   static void SetLoadingScreen(std::shared_ptr<platform::Prefab> loadingScreen, platform::Transform* parent);
 
   // Resolved once the ad network is up; rejected when there is none or it never comes up.
@@ -110,9 +110,6 @@ class AdsCenter : public platform::Behaviour {
   platform::Coroutine HideBannerRoutine();
   void AskForConsent(bool force, const std::string& location, platform::Promise<bool> consent);
 
-  static void ShowLoadingScreen();
-  static void RemoveLoadingScreen();
-
   float _minDelayBetweenInterstitial = 0;
   float _maxDelayBetweenInterstitial = 0;
   int _nbGamesBetweenInterstitial = 0;
@@ -127,9 +124,6 @@ class AdsCenter : public platform::Behaviour {
 
   static inline platform::Static<std::shared_ptr<platform::Prefab>> _customGDPRPopup{};
   static inline platform::Static<platform::Ref<platform::Transform>> _customGDPRCanvas{};
-  static inline platform::Static<std::shared_ptr<platform::Prefab>> _loadingScreenTemplate{};
-  static inline platform::Static<platform::Ref<platform::Transform>> _loadingScreenParent{};
-  static inline platform::Static<platform::Ref<platform::GameObject>> _activeLoadingScreen{};
   static inline platform::Static<std::optional<platform::Promise<void>>> _initPromise{};
 };
 
