@@ -255,6 +255,7 @@ TEST_F(DataCacheTest, RecordsAreStoredInTheirOwnJSONForm) {
   DataCache::CacheOne("clue", *MakeClue("knife", 3));
   DataCache::CacheList<Clue>("clues", {MakeClue("glove", 1), MakeClue("hair", 2)});
   DataCache::CacheDictionary<Clue>("byRoom", {{"kitchen", MakeClue("knife", 3)}});
+  DataCache::CacheListedDictionary<Clue>("bySuspect", {{"butler", {MakeClue("glove", 1), MakeClue("cup", 4)}}});
   world.Restart();
 
   std::shared_ptr<Clue> clue = DataCache::GetOne<Clue>("clue");
@@ -267,6 +268,18 @@ TEST_F(DataCacheTest, RecordsAreStoredInTheirOwnJSONForm) {
   auto byRoom = DataCache::GetDictionary<Clue>("byRoom");
   ASSERT_TRUE(byRoom);
   EXPECT_EQ(byRoom->at("kitchen")->weight, 3);
+  auto bySuspect = DataCache::GetListedDictionary<Clue>("bySuspect");
+  ASSERT_TRUE(bySuspect);
+  ASSERT_EQ(bySuspect->at("butler").size(), 2u);
+  EXPECT_EQ(bySuspect->at("butler")[1]->name, "cup");
+}
+
+TEST_F(DataCacheTest, AnEmptyEntryIsRemovedWhenRead) {
+  DataCache::CacheJSONArray("nothing", Json());
+  EXPECT_TRUE(DataCache::HasDataKey("nothing"));
+  EXPECT_FALSE(DataCache::GetJSONArray("nothing"));
+  EXPECT_FALSE(DataCache::HasDataKey("nothing"));
+  EXPECT_EQ(StoredIndex(), Json::array());
 }
 
 TEST_F(DataCacheTest, AnEmptyListRemovesTheKey) {
