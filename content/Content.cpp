@@ -8,6 +8,7 @@
 #include "content/scenes/BootScene.h"
 #include "content/scenes/ContentFolder.h"
 #include "content/scenes/MainScene.h"
+#include "platform/AudioClipLoader.h"
 #include "platform/Localization.h"
 #include "platform/SceneManager.h"
 
@@ -31,6 +32,8 @@ void RegisterAll() {
   platform::SceneManager::RegisterScene("InitScene", BootScene::Build);
   platform::SceneManager::RegisterScene("MainScene", MainScene::Build);
   Qx::ChannelClasses::Register();
+  // Clips are found by name in the generated assets, with or without an audio device.
+  platform::AudioClipLoader::Install();
   LoadLocalization();
 }
 

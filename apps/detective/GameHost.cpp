@@ -8,6 +8,7 @@
 #include "HostDevices.h"
 #include "channel/PublisherMessagePump.h"
 #include "content/Content.h"
+#include "platform/AudioSystem.h"
 #include "platform/DateTime.h"
 #include "platform/DeviceServices.h"
 #include "platform/Devices.h"
@@ -110,6 +111,7 @@ int GameHost::Run() {
   {
     platform::Engine engine(config);
     platform::EngineSetup::InstallStandardSystems(engine, host.backends());
+    engine.AddSystem(std::make_shared<platform::AudioSystem>(host.TakeAudio()));
     auto devices = platform::DeviceServices::Desktop(platform::Storage::PrivateFolder(), deviceSettings);
     platform::Devices::Set(&devices);
     ChooseLanguage();

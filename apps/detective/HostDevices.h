@@ -17,6 +17,8 @@ class HostDevices {
   // False with a log line when the window cannot be opened.
   bool Open(bool headless, bool wantPicture);
   platform::Backends backends() const;
+  // The sound device goes to the engine's audio system, which owns it.
+  std::unique_ptr<platform::AudioDevice> TakeAudio() { return std::move(m_audio); }
   // Writes the last frame as a PNG; false with a log line when there is no picture.
   bool SaveScreenshot(const std::string& path) const;
 
