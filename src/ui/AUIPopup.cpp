@@ -1,0 +1,16 @@
+#include "ui/AUIPopup.h"
+
+#include "platform/GameObject.h"
+
+namespace Tarvel::UI {
+
+void AUIPopup::OnEnable() { onPopupOpened->Invoke(*this); }
+
+void AUIPopup::OnDisable() { onPopupClosed->Invoke(*this); }
+
+void AUIPopup::Close() {
+  OnClose();
+  gameObject().SetActive(false);
+}
+
+}  // namespace Tarvel::UI
