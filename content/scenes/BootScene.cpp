@@ -15,6 +15,9 @@
 #include "platform/Devices.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "services/ABTesting.h"
+#include "services/ServicesConfig.h"
+#include "services/UserDataInfos.h"
 
 namespace content {
 namespace {
@@ -34,12 +37,30 @@ void LoadConfiguration(GameConfig& config, GameAssets& assets) {
   if (devices) config.remoteSettings = devices->remoteSettings.get();
 }
 
+// The service layer's settings: the A/B tests, the attribution key and the privacy address.
+void LoadServices(const GameConfig& config) {
+  Brannock::Services::MetaGame::UserDataInfos::UserDataInfos::applicationVersion = config.application.version;
+  const std::string folder = ContentFolder::Path();
+  std::string error;
+  auto services = folder.empty() ? std::nullopt : ServicesConfig::Load(folder + "/config/" + ServicesConfig::kFile, error);
+  if (!services) {
+    platform::Log::Error("BootScene - service settings not loaded (" + error + ")");
+    return;
+  }
+  services->Apply();
+  // The experiments outlive the boot scene, as the found-or-created one would.
+  auto& holder = platform::GameObject::Create("ABTesting");
+  holder.AddComponent<ABTesting>().abTestingConfigs = services->abTests;
+  platform::Object::DontDestroyOnLoad(holder);
+}
+
 }  // namespace
 
 void BootScene::Build() {
   auto config = std::make_shared<GameConfig>();
   auto assets = std::make_shared<GameAssets>();
   LoadConfiguration(*config, *assets);
+  LoadServices(*config);
   // The sound settings drive the engine's mixer; muting reaches the scenes' sources.
   AudioHooks::BindAll(*assets);
   auto datas = std::make_shared<GameDatas>();

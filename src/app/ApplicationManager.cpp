@@ -16,6 +16,7 @@
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
+#include "services/AdAvailability.h"
 
 namespace {
 
@@ -60,6 +61,15 @@ bool ApplicationManager::networkReachable() {
   platform::DeviceServices* devices = Devices();
   return devices && devices->reachability &&
          devices->reachability->internetReachability() != platform::NetworkReachability::NotReachable;
+}
+
+bool ApplicationManager::canWatchInterstitial() {
+  GameDatas* d = datas();
+  return AdAvailability::canWatchInterstitial(isAdsEnabled(), d ? static_cast<int>(d->levelFinishedCount()) : 0);
+}
+
+bool ApplicationManager::canWatchRewardedVideo() {
+  return AdAvailability::canWatchRewardedVideo(isAdsEnabled(), networkReachable());
 }
 
 uint32_t ApplicationManager::utcTime() { return static_cast<uint32_t>(DateTime::UtcNow().Seconds()); }

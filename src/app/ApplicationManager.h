@@ -56,6 +56,9 @@ class ApplicationManager : public platform::Behaviour {
   static std::string applicationVersion();
   static bool isAdsEnabled();
   static bool networkReachable();
+  // Whether an interstitial may show now, and whether a rewarded video can be watched.
+  static bool canWatchInterstitial();
+  static bool canWatchRewardedVideo();
   // Whole seconds from 1970-01-01 00:00 UTC to now.
   static uint32_t utcTime();
   static bool utcInitialized() { return *m_utcInitialized; }
