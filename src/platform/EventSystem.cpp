@@ -90,6 +90,7 @@ const PointerEventData* EventSystem::pointer(int pointerId) const {
 }
 
 void EventSystem::Update() {
+  if (current() != this) return;  // one event system hands out the pointers, or every press would count twice
   if (InputSystem* input = InputSystem::Find()) Process(input->frameEvents());
 }
 

@@ -39,6 +39,17 @@ PixelRect DeviceRect(const RenderContext& context) {
   return {f.x + left, f.y + f.h - top, right - left, top - bottom};
 }
 
+// Clears what the camera sees; the whole target at once when it sees all of it.
+void ClearViewport(const PixelRect& area, const RenderContext& context, Color color) {
+  RenderDevice& device = context.device();
+  glm::ivec2 target = device.RenderTarget() ? device.TextureSize(device.RenderTarget()) : device.OutputSize();
+  if (area == PixelRect{0, 0, target.x, target.y}) {
+    device.Clear(color);
+  } else {
+    device.FillRect(area, color, BlendMode::None);
+  }
+}
+
 }  // namespace
 
 RenderSystem::RenderSystem(RenderDevice& device, TextRasterizer* text)
@@ -109,7 +120,7 @@ void RenderSystem::RenderCamera(Camera& camera) {
   PixelRect area = DeviceRect(context);
   if (!area.empty()) {
     m_device->SetClipRect(area);
-    if (camera.clearFlags == CameraClearFlags::SolidColor) m_device->FillRect(area, camera.backgroundColor, BlendMode::None);
+    if (camera.clearFlags == CameraClearFlags::SolidColor) ClearViewport(area, context, camera.backgroundColor);
     DrawWorld(camera, context);
     for (Canvas* canvas : Canvas::RootCanvases()) {
       if (canvas->renderMode == RenderMode::ScreenSpaceCamera && canvas->worldCamera == &camera) canvas->Draw(context);

@@ -244,3 +244,10 @@ TEST_F(EventSystemFixture, APressReachesACameraCanvasThroughItsCamera) {
   Tap(OnScreen({0, 0}));
   EXPECT_EQ(journal, (Journal{"Panel:down", "Panel:up", "Panel:click"}));
 }
+
+TEST_F(EventSystemFixture, WithTwoEventSystemsATapStillClicksOnce) {
+  GameObject::Create("SecondEventSystem").AddComponent<platform::EventSystem>();
+  Listener("Panel", {0, 0}, {400, 400});
+  Tap(OnScreen({0, 0}));
+  EXPECT_EQ(journal, (Journal{"Panel:down", "Panel:up", "Panel:click"}));
+}
