@@ -1,0 +1,66 @@
+#include "platform/MetaballsComposite.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+namespace {
+
+// Hermite step from 0 below `low` to 1 above `high`; a hard step at `high` when they meet.
+float Step(float low, float high, float x) {
+  if (high <= low) return x >= high ? 1.0f : 0.0f;
+  float t = std::clamp((x - low) / (high - low), 0.0f, 1.0f);
+  return t * t * (3.0f - 2.0f * t);
+}
+
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+}  // namespace
+
+MetaballsComposite::MetaballsComposite(const MetaballsCompositeSettings& settings) {
+  float soft = std::max(0.0f, settings.softness);
+  float threshold = std::clamp(settings.threshold, 0.0f, 1.0f);
+  m_thresholdByte = static_cast<uint8_t>(std::clamp(std::ceil(threshold * 255.0f - 1e-3f), 0.0f, 255.0f));
+  for (size_t k = 0; k < 3; ++k) {
+    m_colors[k] = Color32::From(settings.colors[k]);
+    for (int m = 0; m < 256; ++m) {
+      float coverage = Step(threshold - soft, threshold + soft, static_cast<float>(m) / 255.0f);
+      m_alpha[k][static_cast<size_t>(m)] = ToByte(coverage * settings.alpha * settings.colors[k].a);
+    }
+  }
+}
+
+void MetaballsComposite::Run(const PixelBuffer& field, PixelBuffer& out) const {
+  if (out.width() != field.width() || out.height() != field.height()) out = PixelBuffer(field.width(), field.height());
+  if (field.empty()) return;
+  Run(field.data(), out.data(), static_cast<size_t>(field.width()) * static_cast<size_t>(field.height()));
+}
+
+void MetaballsComposite::Run(const uint8_t* field, uint8_t* out, size_t pixelCount) const {
+  const uint8_t t = m_thresholdByte;
+  for (size_t i = 0; i < pixelCount; ++i, field += 4, out += 4) {
+    uint8_t r = field[0], g = field[1], b = field[2];
+    uint8_t strongest = std::max({r, g, b});
+    size_t k;
+    if (r >= t) {
+      k = 0;
+    } else if (g >= t) {
+      k = 1;
+    } else if (b >= t) {
+      k = 2;
+    } else {
+      k = r == strongest ? 0 : (g == strongest ? 1 : 2);
+    }
+    uint8_t alpha = m_alpha[k][strongest];
+    if (alpha == 0) {
+      out[0] = out[1] = out[2] = out[3] = 0;
+      continue;
+    }
+    out[0] = m_colors[k].r;
+    out[1] = m_colors[k].g;
+    out[2] = m_colors[k].b;
+    out[3] = alpha;
+  }
+}
+
+}  // namespace platform
