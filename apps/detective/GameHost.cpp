@@ -112,6 +112,7 @@ int GameHost::Run() {
     platform::Engine engine(config);
     platform::EngineSetup::InstallStandardSystems(engine, host.backends());
     engine.AddSystem(std::make_shared<platform::AudioSystem>(host.TakeAudio()));
+    if (!m_options.screenshot.empty()) host.KeepLastFrame();
     auto devices = platform::DeviceServices::Desktop(platform::Storage::PrivateFolder(), deviceSettings);
     platform::Devices::Set(&devices);
     ChooseLanguage();

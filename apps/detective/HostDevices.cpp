@@ -3,6 +3,7 @@
 #include "platform/AssetPaths.h"
 #include "platform/Letterbox.h"
 #include "platform/Log.h"
+#include "platform/RenderSystem.h"
 #include "platform/null/NullAudioDevice.h"
 #include "platform/null/NullRenderDevice.h"
 #include "platform/sdl/SdlAudioDevice.h"
@@ -40,12 +41,17 @@ platform::Backends HostDevices::backends() const {
   return {m_window.get(), m_render.get(), m_text.get(), m_images.get(), m_audio.get()};
 }
 
+void HostDevices::KeepLastFrame() {
+  platform::RenderSystem* renderer = platform::RenderSystem::Current();
+  if (!renderer || !m_render) return;
+  // The screen can only be read before it is presented.
+  renderer->onFrameDrawn.Add([this] { m_lastFrame = m_render->ReadPixels({}); });
+}
+
 bool HostDevices::SaveScreenshot(const std::string& path) const {
-  if (!m_render) return false;
-  platform::PixelBuffer pixels = m_render->ReadPixels({});
-  if (pixels.empty()) {
-    platform::Log::Error("No picture to write to " + path);
+  if (m_lastFrame.empty()) {
+    platform::Log::Error("No picture of the last frame to write to " + path);
     return false;
   }
-  return platform::SdlImageLoader::SavePng(path, pixels);
+  return platform::SdlImageLoader::SavePng(path, m_lastFrame);
 }

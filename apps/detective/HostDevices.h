@@ -8,6 +8,7 @@
 #include "platform/AudioDevice.h"
 #include "platform/EngineSetup.h"
 #include "platform/ImageLoader.h"
+#include "platform/PixelBuffer.h"
 #include "platform/RenderDevice.h"
 #include "platform/TextRasterizer.h"
 #include "platform/Window.h"
@@ -19,6 +20,8 @@ class HostDevices {
   platform::Backends backends() const;
   // The sound device goes to the engine's audio system, which owns it.
   std::unique_ptr<platform::AudioDevice> TakeAudio() { return std::move(m_audio); }
+  // Keeps a copy of every finished frame from now on, so the last one can be written.
+  void KeepLastFrame();
   // Writes the last frame as a PNG; false with a log line when there is no picture.
   bool SaveScreenshot(const std::string& path) const;
 
@@ -28,4 +31,5 @@ class HostDevices {
   std::unique_ptr<platform::TextRasterizer> m_text;
   std::unique_ptr<platform::ImageLoader> m_images;
   std::unique_ptr<platform::AudioDevice> m_audio;
+  platform::PixelBuffer m_lastFrame;
 };

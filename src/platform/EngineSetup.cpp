@@ -3,6 +3,7 @@
 #include "platform/Engine.h"
 #include "platform/InputSystem.h"
 #include "platform/Physics2DWorld.h"
+#include "platform/RenderSystem.h"
 #include "platform/WindowSystem.h"
 
 namespace platform {
@@ -12,6 +13,7 @@ void EngineSetup::InstallStandardSystems(Engine& engine, const Backends& backend
   if (backends.window) engine.AddSystem(std::make_shared<WindowSystem>(*backends.window));
   engine.AddSystem(std::make_shared<InputSystem>());
   engine.AddSystem(std::make_shared<Physics2DWorld>());
+  if (backends.render) RenderSystem::Install(engine, *backends.render, backends.text, backends.images);
 }
 
 }  // namespace platform
