@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -82,7 +83,10 @@ void RenderContext::DrawTriangles(Texture* texture, std::span<const MeshVertex> 
       clip.w = kMinClipW;
     }
     glm::vec2 ndc(clip.x / clip.w, clip.y / clip.w);
-    m_vertices.push_back({ToDevice(m_viewport.PointAt(ndc * 0.5f + 0.5f)), Color32::From(v.color), {v.uv.x, 1.0f - v.uv.y}});
+    // Corners land on whole pixels: neighbouring slices then share their edges exactly
+    // (no hairline cracks between them) and pictures at their own size copy one to one.
+    glm::vec2 pixel = glm::round(ToDevice(m_viewport.PointAt(ndc * 0.5f + 0.5f)));
+    m_vertices.push_back({pixel, Color32::From(v.color), {v.uv.x, 1.0f - v.uv.y}});
   }
   m_indices.clear();
   for (size_t i = 0; i < corners; i += 3) {
@@ -101,13 +105,14 @@ void RenderContext::DrawTriangles(Texture* texture, std::span<const MeshVertex> 
 
 void RenderContext::DrawRect(Texture* texture, const Rect& area, const Rect& uv, Color color, const glm::mat4& model,
                              BlendMode blend) {
+  // From the top-left corner round, as UIMesh::AddQuad stores them.
   const MeshVertex quad[4] = {
-      {{area.xMin(), area.yMin(), 0}, color, {uv.xMin(), uv.yMin()}},
       {{area.xMin(), area.yMax(), 0}, color, {uv.xMin(), uv.yMax()}},
       {{area.xMax(), area.yMax(), 0}, color, {uv.xMax(), uv.yMax()}},
       {{area.xMax(), area.yMin(), 0}, color, {uv.xMax(), uv.yMin()}},
+      {{area.xMin(), area.yMin(), 0}, color, {uv.xMin(), uv.yMin()}},
   };
-  static constexpr uint32_t kQuad[6] = {0, 1, 2, 2, 3, 0};
+  static constexpr uint32_t kQuad[6] = {0, 1, 2, 0, 2, 3};
   DrawTriangles(texture, quad, kQuad, model, blend);
 }
 

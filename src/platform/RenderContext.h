@@ -50,8 +50,8 @@ class RenderContext {
   TextureId Resolve(Texture* texture) const;
 
   // Triangles of `vertices` (three indices each; three vertices each with no indices),
-  // placed by `model` into the world. Triangles with a corner behind a perspective camera
-  // are left out.
+  // placed by `model` into the world, their corners rounded to whole pixels. Triangles
+  // with a corner behind a perspective camera are left out.
   void DrawTriangles(Texture* texture, std::span<const MeshVertex> vertices, std::span<const uint32_t> indices,
                      const glm::mat4& model = glm::mat4(1.0f), BlendMode blend = BlendMode::Blend);
   // A rectangle of the model's plane (x, y) showing the texture's UV window `uv`.

@@ -45,6 +45,12 @@ class ImageFixture : public ::testing::Test {
     for (auto& v : mesh.vertices()) low = glm::min(low, glm::vec2(v.position));
     return low;
   }
+  // The top-right corner of the first quad of a mesh.
+  static glm::vec2 FirstQuadMax(const UIMesh& mesh) {
+    glm::vec2 high(-1e9f);
+    for (int i = 0; i < 4; ++i) high = glm::max(high, glm::vec2(mesh.vertices()[i].position));
+    return high;
+  }
   static glm::vec2 Highest(const UIMesh& mesh) {
     glm::vec2 high(-1e9f);
     for (auto& v : mesh.vertices()) high = glm::max(high, glm::vec2(v.position));
@@ -117,9 +123,10 @@ TEST_F(ImageFixture, ASlicedImageKeepsItsBordersAtTheirSize) {
   EXPECT_EQ(mesh.triangleCount(), 18) << "nine quads";
   EXPECT_NEAR(mesh.Area(), 20000, 1e-2f);
   // The bottom-left corner quad is 10 x 10 and shows the sprite's bottom-left third.
-  const auto& v = mesh.vertices();
-  EXPECT_EQ(glm::vec2(v[2].position), glm::vec2(-90, -40));
-  EXPECT_NEAR(v[2].uv.x, 1.0f / 3.0f, 1e-5f);
+  EXPECT_EQ(FirstQuadMax(mesh), glm::vec2(-90, -40));
+  float maxU = 0;
+  for (int i = 0; i < 4; ++i) maxU = std::max(maxU, mesh.vertices()[i].uv.x);
+  EXPECT_NEAR(maxU, 1.0f / 3.0f, 1e-5f);
 
   image->fillCenter = false;
   EXPECT_NEAR(Mesh().Area(), 20000 - 180 * 80, 1e-2f) << "a frame without its middle";
@@ -127,7 +134,7 @@ TEST_F(ImageFixture, ASlicedImageKeepsItsBordersAtTheirSize) {
   static_cast<RectTransform&>(image->transform()).SetSizeDelta({12, 12});
   image->fillCenter = true;
   UIMesh small = Mesh();
-  EXPECT_EQ(glm::vec2(small.vertices()[2].position), glm::vec2(0, 0)) << "borders shrink together to fit";
+  EXPECT_EQ(FirstQuadMax(small), glm::vec2(0, 0)) << "borders shrink together to fit";
 }
 
 TEST_F(ImageFixture, APreservedAspectFitsTheSpriteInsideTheRectangle) {

@@ -2,6 +2,8 @@
 // The null device, keeping the vertices of every draw so tests can see what was drawn where.
 #include <vector>
 
+#include <glm/common.hpp>
+
 #include "platform/null/NullRenderDevice.h"
 
 namespace uitest {
@@ -21,6 +23,18 @@ class RecordingRenderDevice : public platform::NullRenderDevice {
                      std::span<const uint32_t> indices, platform::BlendMode blend) override {
     NullRenderDevice::DrawTriangles(texture, vertices, indices, blend);
     draws.push_back({texture, RenderTarget(), {vertices.begin(), vertices.end()}, {indices.begin(), indices.end()}});
+  }
+
+  // The corners of the box around a draw's vertices (device pixels, y down).
+  static glm::vec2 TopLeft(const Draw& d) {
+    glm::vec2 p(1e9f);
+    for (auto& v : d.vertices) p = glm::min(p, v.position);
+    return p;
+  }
+  static glm::vec2 BottomRight(const Draw& d) {
+    glm::vec2 p(-1e9f);
+    for (auto& v : d.vertices) p = glm::max(p, v.position);
+    return p;
   }
 
   std::vector<Draw> draws;

@@ -123,10 +123,11 @@ TEST_F(RenderSystemFixture, TheScreenIsDrawnInsideItsFrameOfTheWindow) {
   rt.SetPivot({0, 1});
   Frame();
   ASSERT_EQ(device.draws.size(), 1u);
-  const auto& quad = device.draws[0].vertices;
   // The top-left corner of the screen, not of the window.
-  EXPECT_NEAR(quad[1].position.x, 100.0f, 1e-3f);
-  EXPECT_NEAR(quad[1].position.y, 0.0f, 1e-3f);
-  EXPECT_NEAR(quad[3].position.x, 150.0f, 1e-3f);
-  EXPECT_NEAR(quad[3].position.y, 50.0f, 1e-3f);
+  glm::vec2 topLeft = uitest::RecordingRenderDevice::TopLeft(device.draws[0]);
+  glm::vec2 bottomRight = uitest::RecordingRenderDevice::BottomRight(device.draws[0]);
+  EXPECT_NEAR(topLeft.x, 100.0f, 1e-3f);
+  EXPECT_NEAR(topLeft.y, 0.0f, 1e-3f);
+  EXPECT_NEAR(bottomRight.x, 150.0f, 1e-3f);
+  EXPECT_NEAR(bottomRight.y, 50.0f, 1e-3f);
 }

@@ -100,11 +100,14 @@ TEST_F(TextFixture, TextIsDrawnAtItsScreenSizeOnceUntilItChanges) {
   world.Step(2);
   EXPECT_EQ(rasterizer.drawn, (Lines{"Case 12@20"}));
   ASSERT_FALSE(device.draws.empty());
-  const auto& quad = device.draws.back().vertices;
-  // 7 letters of 10 pixels, 25 pixels high, centred on the screen (y down on the device).
-  EXPECT_FLOAT_EQ(quad[1].position.x, 235.0f);
-  EXPECT_FLOAT_EQ(quad[1].position.y, 467.5f);
-  EXPECT_FLOAT_EQ(quad[3].position.x, 305.0f);
+  // 7 letters of 10 pixels, 25 pixels high, centred on the screen (y down on the device)
+  // and moved to whole pixels.
+  glm::vec2 topLeft = uitest::RecordingRenderDevice::TopLeft(device.draws.back());
+  glm::vec2 bottomRight = uitest::RecordingRenderDevice::BottomRight(device.draws.back());
+  EXPECT_FLOAT_EQ(topLeft.x, 235.0f);
+  EXPECT_FLOAT_EQ(topLeft.y, 468.0f);
+  EXPECT_FLOAT_EQ(bottomRight.x, 305.0f);
+  EXPECT_FLOAT_EQ(bottomRight.y, 493.0f);
 
   text.text = "案件 12";
   world.Step();
