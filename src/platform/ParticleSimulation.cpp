@@ -91,13 +91,15 @@ void ParticleSimulation::Step(float dt, const glm::mat4& emitterToWorld) {
   if (m_playing && !m_emitting && m_particles.empty()) m_playing = false;
 }
 
+glm::vec3 ParticleSimulation::Pull(const glm::mat4& emitterToWorld) const {
+  if (main.simulationSpace == ParticleSystemSimulationSpace::World) return kGravity;
+  glm::mat3 axes(emitterToWorld);
+  return glm::determinant(axes) != 0.0f ? glm::inverse(axes) * kGravity : kGravity;
+}
+
 void ParticleSimulation::Age(float dt, const glm::mat4& emitterToWorld) {
   if (dt <= 0.0f || m_particles.empty()) return;
-  glm::vec3 pull = kGravity;
-  if (main.simulationSpace == ParticleSystemSimulationSpace::Local) {
-    glm::mat3 axes(emitterToWorld);
-    if (glm::determinant(axes) != 0.0f) pull = glm::inverse(axes) * kGravity;
-  }
+  glm::vec3 pull = Pull(emitterToWorld);
   float cycle = m_time / Duration();
   for (Particle& p : m_particles) {
     p.remainingLifetime -= dt;
@@ -171,9 +173,9 @@ void ParticleSimulation::Spawn(float at, float dt, float cycleTime, const glm::m
     glm::vec3 turned = glm::mat3(emitter) * direction;
     direction = glm::length(turned) > 0.0f ? glm::normalize(turned) : direction;
   }
-  p.position = point;
-  p.velocity = direction * speed;
-  p.position += p.velocity * age;
+  // Aged by the rest of the step the way Age moves the others.
+  p.velocity = direction * speed + Pull(now) * main.gravityModifier.Evaluate(cycle, SeedDraw(p.randomSeed)) * age;
+  p.position = point + p.velocity * age;
   m_particles.push_back(p);
 }
 

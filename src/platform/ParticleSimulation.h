@@ -72,6 +72,8 @@ class ParticleSimulation {
  private:
   float Draw();
   float Duration() const;
+  // Gravity in the simulation space, before the gravity modifier.
+  glm::vec3 Pull(const glm::mat4& emitterToWorld) const;
   void Age(float dt, const glm::mat4& emitterToWorld);
   // Emits for the cycle's time [from, to), which begins `offset` seconds into a step of `dt`.
   void EmitSpan(float from, float to, float offset, float dt, const glm::mat4& before, const glm::mat4& now);

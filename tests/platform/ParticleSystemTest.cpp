@@ -1,0 +1,368 @@
+#include "platform/ParticleSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/Time.h"
+#include "support/TestWorld.h"
+
+using platform::Color;
+using platform::GameObject;
+using platform::Particle;
+using platform::ParticleBurst;
+using platform::ParticleSystem;
+using platform::ParticleSystemSimulationSpace;
+
+namespace {
+
+// Frames of an eighth of a second: eight a second, exactly, whatever the sums.
+constexpr double kDt = 0.125;
+
+class ParticleSystemTest : public testing::Test {
+ protected:
+  // A looping system of one-second cycles giving off, at its origin, 8 still particles
+  // a second that live 10 s; it starts when `Activate` is called.
+  ParticleSystem& MakeSystem(const std::string& name = "Sparks", platform::Transform* parent = nullptr) {
+    auto& go = GameObject::Create(name, parent);
+    go.SetActive(false);
+    auto& ps = go.AddComponent<ParticleSystem>();
+    ps.main().duration = 1.0f;
+    ps.main().startLifetime = 10.0f;
+    ps.main().startSpeed = 0.0f;
+    ps.emission().rateOverTime = 8.0f;
+    ps.shape().enabled = false;
+    return ps;
+  }
+  static ParticleSystem& Activate(ParticleSystem& ps) {
+    ps.gameObject().SetActive(true);
+    return ps;
+  }
+  void Step(int frames = 1) { world.Step(frames, kDt); }
+
+  support::TestWorld world;
+};
+
+std::vector<Particle> Live(const ParticleSystem& ps) {
+  std::vector<Particle> buffer(static_cast<size_t>(ps.main().maxParticles));
+  buffer.resize(static_cast<size_t>(ps.GetParticles(buffer)));
+  return buffer;
+}
+
+}  // namespace
+
+TEST_F(ParticleSystemTest, ItGivesOffItsRateEverySecond) {
+  ParticleSystem& ps = Activate(MakeSystem());
+  EXPECT_TRUE(ps.isPlaying());
+  Step(8);
+  EXPECT_EQ(ps.particleCount(), 8);
+  Step(8);
+  EXPECT_EQ(ps.particleCount(), 16);
+  EXPECT_TRUE(ps.isEmitting());
+}
+
+TEST_F(ParticleSystemTest, ParticlesGoAtTheEndOfTheirLife) {
+  ParticleSystem& ps = MakeSystem();
+  ps.main().startLifetime = 0.5f;
+  Activate(ps);
+  Step(20);
+  EXPECT_EQ(ps.particleCount(), 4);  // born in the last half second
+  for (const Particle& p : Live(ps)) EXPECT_GT(p.remainingLifetime, 0.0f);
+}
+
+TEST_F(ParticleSystemTest, BurstsComeAtTheirTimesAndRepeatTheirCycles) {
+  ParticleSystem& ps = MakeSystem();
+  ps.main().loop = false;
+  ps.emission().rateOverTime = 0.0f;
+  ParticleBurst repeated(0.5f, 3);
+  repeated.cycleCount = 2;
+  repeated.repeatInterval = 0.25f;
+  ps.emission().SetBursts({ParticleBurst(0.0f, 5), repeated});
+  Activate(ps);
+  Step();
+  EXPECT_EQ(ps.particleCount(), 5);
+  Step(4);
+  EXPECT_EQ(ps.particleCount(), 8);
+  Step(2);
+  EXPECT_EQ(ps.particleCount(), 11);
+  Step(8);
+  EXPECT_EQ(ps.particleCount(), 11);
+  // A cycle that does not repeat stops giving off, and plays on while its particles live.
+  EXPECT_FALSE(ps.isEmitting());
+  EXPECT_TRUE(ps.isPlaying());
+}
+
+TEST_F(ParticleSystemTest, ALoopingSystemBurstsAgainEachCycle) {
+  ParticleSystem& ps = MakeSystem();
+  ps.main().duration = 0.5f;
+  ps.emission().rateOverTime = 0.0f;
+  ps.emission().SetBursts({ParticleBurst(0.0f, 2)});
+  Activate(ps);
+  Step(8);
+  EXPECT_EQ(ps.particleCount(), 4);
+  Step();
+  EXPECT_EQ(ps.particleCount(), 6);
+}
+
+TEST(ParticleBurstTest, ABurstOfARangeGivesOffANumberWithinIt) {
+  for (uint32_t seed = 1; seed <= 20; ++seed) {
+    support::TestWorld run({.seed = seed});
+    auto& ps = GameObject::Create("Coins").AddComponent<ParticleSystem>();
+    ps.emission().rateOverTime = 0.0f;
+    ps.emission().SetBursts({ParticleBurst(0.0f, 2, 4)});
+    run.Step(1, kDt);
+    EXPECT_GE(ps.particleCount(), 2);
+    EXPECT_LE(ps.particleCount(), 4);
+  }
+}
+
+TEST_F(ParticleSystemTest, NoMoreThanTheMaximumLiveAtOnce) {
+  ParticleSystem& ps = MakeSystem();
+  ps.emission().rateOverTime = 1000.0f;
+  ps.main().maxParticles = 20;
+  Activate(ps);
+  Step(3);
+  EXPECT_EQ(ps.particleCount(), 20);
+}
+
+TEST_F(ParticleSystemTest, StopEndsTheEmissionButTheLiveParticlesFinishTheirLives) {
+  ParticleSystem& ps = MakeSystem();
+  ps.main().startLifetime = 1.0f;
+  Activate(ps);
+  Step(8);
+  ASSERT_EQ(ps.particleCount(), 8);
+  ps.Stop();
+  EXPECT_FALSE(ps.isEmitting());
+  EXPECT_FALSE(ps.isPlaying());
+  EXPECT_TRUE(ps.IsAlive());
+  Step();
+  EXPECT_EQ(ps.particleCount(), 7);  // only the oldest went
+  Step(7);
+  EXPECT_EQ(ps.particleCount(), 0);
+  EXPECT_FALSE(ps.IsAlive());
+}
+
+TEST_F(ParticleSystemTest, StoppingAndClearingOrClearingRemovesEveryParticle) {
+  ParticleSystem& ps = Activate(MakeSystem());
+  Step(4);
+  ps.Clear();
+  EXPECT_EQ(ps.particleCount(), 0);
+  EXPECT_TRUE(ps.isPlaying());
+  Step(2);
+  EXPECT_EQ(ps.particleCount(), 2);
+  ps.Stop(true, platform::ParticleSystemStopBehavior::StopEmittingAndClear);
+  EXPECT_EQ(ps.particleCount(), 0);
+  EXPECT_TRUE(ps.isStopped());
+}
+
+TEST_F(ParticleSystemTest, StopThenPlayStartsANewCycleBesideTheOldParticles) {
+  ParticleSystem& ps = MakeSystem();
+  ps.emission().rateOverTime = 0.0f;
+  ps.emission().SetBursts({ParticleBurst(0.0f, 3)});
+  Activate(ps);
+  Step(4);
+  ps.Stop();
+  ps.Play();
+  Step();
+  EXPECT_EQ(ps.particleCount(), 6);
+  EXPECT_FLOAT_EQ(ps.time(), 0.125f);
+}
+
+TEST_F(ParticleSystemTest, PauseFreezesEverythingUntilPlay) {
+  ParticleSystem& ps = MakeSystem();
+  ps.main().startSpeed = 2.0f;
+  Activate(ps);
+  Step(4);
+  ps.Pause();
+  EXPECT_TRUE(ps.isPaused());
+  EXPECT_FALSE(ps.isPlaying());
+  std::vector<Particle> before = Live(ps);
+  Step(4);
+  std::vector<Particle> after = Live(ps);
+  ASSERT_EQ(after.size(), before.size());
+  for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(after[i].position, before[i].position);
+  ps.Play();
+  Step();
+  EXPECT_EQ(ps.particleCount(), 5);
+  EXPECT_FLOAT_EQ(ps.time(), 0.625f);
+}
+
+TEST_F(ParticleSystemTest, ANonPlayingSystemWaitsForPlayAndDeactivatingClearsIt) {
+  ParticleSystem& ps = MakeSystem();
+  ps.main().playOnAwake = false;
+  Activate(ps);
+  Step(4);
+  EXPECT_EQ(ps.particleCount(), 0);
+  EXPECT_FALSE(ps.isPlaying());
+  ps.Play();
+  Step(4);
+  EXPECT_EQ(ps.particleCount(), 4);
+  ps.gameObject().SetActive(false);
+  EXPECT_EQ(ps.particleCount(), 0);
+  EXPECT_FALSE(ps.isPlaying());
+}
+
+TEST_F(ParticleSystemTest, ComingBackActiveRestartsASystemThatPlaysOnAwake) {
+  ParticleSystem& ps = Activate(MakeSystem());
+  Step(4);
+  ps.gameObject().SetActive(false);
+  Activate(ps);
+  EXPECT_TRUE(ps.isPlaying());
+  Step();
+  EXPECT_EQ(ps.particleCount(), 1);
+  EXPECT_FLOAT_EQ(ps.time(), 0.125f);
+}
+
+TEST_F(ParticleSystemTest, PlayAndStopReachTheChildSystemsUnlessToldNot) {
+  ParticleSystem& parent = MakeSystem("Prison");
+  parent.main().playOnAwake = false;
+  ParticleSystem& child = MakeSystem("Stars", &parent.transform());
+  child.main().playOnAwake = false;
+  Activate(child);
+  Activate(parent);
+  parent.Play();
+  EXPECT_TRUE(child.isPlaying());
+  parent.Stop(false);
+  EXPECT_TRUE(child.isPlaying());
+  parent.Play(false);
+  parent.Stop();
+  EXPECT_FALSE(child.isPlaying());
+}
+
+TEST_F(ParticleSystemTest, TheNewestParticleIsReadLast) {
+  ParticleSystem& ps = Activate(MakeSystem());
+  Step(6);
+  std::vector<Particle> live = Live(ps);
+  ASSERT_EQ(live.size(), 6u);
+  EXPECT_TRUE(std::is_sorted(live.begin(), live.end(), [](const Particle& a, const Particle& b) {
+    return a.remainingLifetime < b.remainingLifetime;
+  }));
+  // A smaller buffer takes the oldest ones.
+  std::vector<Particle> two(2);
+  EXPECT_EQ(ps.GetParticles(two), 2);
+  EXPECT_EQ(two[0].remainingLifetime, live[0].remainingLifetime);
+}
+
+TEST_F(ParticleSystemTest, ParticlesSetBackReplaceTheLiveOnesAndThoseWithNoLifeGo) {
+  ParticleSystem& ps = Activate(MakeSystem());
+  Step(3);
+  std::vector<Particle> live = Live(ps);
+  live[0].position = {5, 5, 0};
+  live[1].remainingLifetime = 0.0f;
+  ps.SetParticles(live);
+  std::vector<Particle> now = Live(ps);
+  ASSERT_EQ(now.size(), 2u);
+  EXPECT_EQ(now[0].position, glm::vec3(5, 5, 0));
+}
+
+TEST_F(ParticleSystemTest, WorldParticlesStayBehindAMovingEmitterAndLocalOnesGoAlong) {
+  for (auto space : {ParticleSystemSimulationSpace::Local, ParticleSystemSimulationSpace::World}) {
+    ParticleSystem& ps = MakeSystem(space == ParticleSystemSimulationSpace::World ? "Trail" : "Halo");
+    ps.main().simulationSpace = space;
+    ps.emission().rateOverTime = 0.0f;
+    ps.emission().SetBursts({ParticleBurst(0.0f, 1)});
+    Activate(ps);
+    Step();
+    ps.transform().SetPosition({3, 0, 0});
+    Step();
+    float x = ps.bounds().center.x;
+    EXPECT_FLOAT_EQ(x, space == ParticleSystemSimulationSpace::World ? 0.0f : 3.0f);
+  }
+}
+
+TEST_F(ParticleSystemTest, AMovingEmitterGivesOffItsRatePerUnitOfDistanceAlongItsPath) {
+  ParticleSystem& ps = MakeSystem();
+  ps.main().simulationSpace = ParticleSystemSimulationSpace::World;
+  ps.emission().rateOverTime = 0.0f;
+  ps.emission().rateOverDistance = 5.0f;
+  Activate(ps);
+  Step();
+  EXPECT_EQ(ps.particleCount(), 0);
+  for (int i = 1; i <= 8; ++i) {
+    ps.transform().SetPosition({0.25f * static_cast<float>(i), 0, 0});
+    Step();
+  }
+  EXPECT_EQ(ps.particleCount(), 10);
+  std::vector<Particle> live = Live(ps);
+  std::vector<float> xs;
+  for (const Particle& p : live) xs.push_back(p.position.x);
+  EXPECT_TRUE(std::is_sorted(xs.begin(), xs.end()));
+  EXPECT_GT(xs.front(), 0.0f);
+  EXPECT_LE(xs.back(), 2.0f);
+  EXPECT_GT(xs.back() - xs.front(), 1.5f);  // spread along the way, not heaped at the frames' ends
+}
+
+TEST_F(ParticleSystemTest, GravityPullsParticlesDown) {
+  ParticleSystem& ps = MakeSystem();
+  ps.main().gravityModifier = 1.0f;
+  ps.emission().rateOverTime = 0.0f;
+  ps.emission().SetBursts({ParticleBurst(0.0f, 1)});
+  Activate(ps);
+  Step(8);
+  ASSERT_EQ(ps.particleCount(), 1);
+  EXPECT_NEAR(Live(ps)[0].velocity.y, -9.81f, 1e-4f);
+  EXPECT_LT(Live(ps)[0].position.y, -4.0f);
+}
+
+TEST_F(ParticleSystemTest, AnEdgeScaledAlongXSpreadsTheParticlesAsWideAsItsScale) {
+  ParticleSystem& ps = MakeSystem();
+  ps.shape().enabled = true;
+  ps.shape().shapeType = platform::ParticleSystemShapeType::Edge;
+  ps.shape().radius = 1.0f;
+  ps.emission().rateOverTime = 400.0f;
+  for (float amplitude : {0.04f, 0.2f}) {
+    SCOPED_TRACE(amplitude);
+    ps.Clear();
+    ps.shape().scale = {amplitude, 1, 1};
+    Activate(ps);
+    Step();
+    float widest = 0.0f;
+    for (const Particle& p : Live(ps)) widest = std::max(widest, std::abs(p.position.x));
+    EXPECT_LE(widest, amplitude);
+    EXPECT_GT(widest, amplitude * 0.8f);
+  }
+}
+
+TEST_F(ParticleSystemTest, AStoppedGameClockFreezesItUnlessItRunsOnRealTime) {
+  ParticleSystem& scaled = Activate(MakeSystem("Scaled"));
+  ParticleSystem& unscaled = MakeSystem("Unscaled");
+  unscaled.main().useUnscaledTime = true;
+  Activate(unscaled);
+  platform::Time::SetTimeScale(0.0f);
+  Step(8);
+  EXPECT_EQ(scaled.particleCount(), 0);
+  EXPECT_EQ(unscaled.particleCount(), 8);
+}
+
+namespace {
+
+// Ten frames of a spray with every setting drawn between two values.
+std::vector<Particle> Spray(uint32_t seed) {
+  support::TestWorld run({.seed = seed});
+  auto& ps = GameObject::Create("Spray").AddComponent<ParticleSystem>();
+  ps.main().startSpeed = platform::MinMaxCurve::Between(1.0f, 3.0f);
+  ps.main().startSize = platform::MinMaxCurve::Between(0.1f, 0.3f);
+  ps.main().startColor = platform::MinMaxGradient::Between(Color::Red(), Color::Blue());
+  ps.shape().shapeType = platform::ParticleSystemShapeType::Circle;
+  ps.emission().rateOverTime = 50.0f;
+  run.Step(10, kDt);
+  return Live(ps);
+}
+
+bool Same(const std::vector<Particle>& a, const std::vector<Particle>& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const Particle& p, const Particle& q) {
+           return p.position == q.position && p.velocity == q.velocity && p.startSize == q.startSize &&
+                  p.startColor == q.startColor && p.remainingLifetime == q.remainingLifetime;
+         });
+}
+
+}  // namespace
+
+TEST(ParticleDeterminismTest, TheSameSeedGivesTheSameParticles) {
+  std::vector<Particle> first = Spray(7);
+  ASSERT_FALSE(first.empty());
+  EXPECT_TRUE(Same(first, Spray(7)));
+  EXPECT_FALSE(Same(first, Spray(8)));
+}
