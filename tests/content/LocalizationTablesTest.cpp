@@ -1,0 +1,260 @@
+// The game's term tables in English and Simplified Chinese: both load, agree on their terms
+// and placeholders, and hold a text for every term the game and its content ask for.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/GameFixture.h"
+#include "data/ConfigLoader.h"
+#include "data/Constant.h"
+#include "data/GameAssets.h"
+#include "data/GameConfig.h"
+#include "data/MiniGameType.h"
+#include "data/MissionInfo.h"
+#include "data/MissionType.h"
+#include "platform/AtomicFile.h"
+#include "platform/DateTime.h"
+#include "platform/Json.h"
+#include "platform/Localization.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+const std::string kContent = std::string(DETECTIVE_SOURCE_DIR) + "/content";
+const std::vector<std::string> kLanguages = {"en", "zh"};
+
+std::string TablePath(const std::string& language) { return kContent + "/localization/" + language + ".json"; }
+
+// A table as the file holds it; a term written twice (the last one would silently win) is a
+// failure of its own.
+platform::Json ReadTable(const std::string& language) {
+  const std::optional<std::string> text = platform::AtomicFile::Read(TablePath(language));
+  if (!text) {
+    ADD_FAILURE() << "cannot read " << TablePath(language);
+    return {};
+  }
+  std::set<std::string> seen;
+  auto noDuplicates = [&](int depth, platform::Json::parse_event_t event, platform::Json& parsed) {
+    if (depth == 1 && event == platform::Json::parse_event_t::key && !seen.insert(parsed.get<std::string>()).second) {
+      ADD_FAILURE() << language << ": the term " << parsed << " is written twice";
+    }
+    return true;
+  };
+  const platform::Json table = platform::Json::parse(*text, noDuplicates, false);
+  EXPECT_FALSE(table.is_discarded()) << TablePath(language) << " is not JSON";
+  return table;
+}
+
+// The {NAME} placeholders of a text.
+std::set<std::string> PlaceholdersOf(const std::string& text) {
+  static const std::regex placeholder(R"(\{([^{}]*)\})");
+  std::set<std::string> names;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it) {
+    names.insert((*it)[1]);
+  }
+  return names;
+}
+
+// Every value of an enumeration whose names end where the name function falls back to digits.
+template <class Enum, class NameOf>
+std::vector<Enum> AllValues(NameOf nameOf) {
+  std::vector<Enum> values;
+  for (int i = 0; nameOf(static_cast<Enum>(i)) != std::to_string(i); ++i) values.push_back(static_cast<Enum>(i));
+  return values;
+}
+
+// The description term of a mission row: the type's name, and for a minigame count the
+// minigame's type text right after it ("CheckXMinigameCountScan_DNA").
+std::string DescriptionTermOf(const MissionInfo& mission) {
+  std::string term = MissionTypeName(mission.missionType);
+  if (mission.missionType == MissionType::CheckXMinigameCount) term += mission.GetMissionTypeString();
+  return term;
+}
+
+// Collect-currency missions show the amount and a currency icon instead of a description.
+bool HasDescription(MissionType type) {
+  return type != MissionType::CollectXSoftCurrency && type != MissionType::CollectXHardCurrency;
+}
+
+class LocalizationTablesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const std::string& language : kLanguages) {
+      tables[language] = ReadTable(language);
+      ASSERT_TRUE(tables[language].is_object()) << language << ": the table is not an object of term -> text";
+    }
+    Constant::Init();
+    std::string error;
+    ASSERT_TRUE(ConfigLoader::Load(kContent + "/config", config, assets, error)) << error;
+  }
+
+  // The term has a text in every language.
+  void ExpectTerm(const std::string& term, const std::string& usedBy) {
+    for (const std::string& language : kLanguages) {
+      EXPECT_TRUE(tables[language].contains(term)) << language << " has no text for \"" << term << "\" (" << usedBy << ")";
+    }
+  }
+
+  // The tables loaded by the game's localisation service in `language`.
+  void UseLanguage(const std::string& language) {
+    for (const std::string& each : kLanguages) ASSERT_TRUE(platform::Localization::LoadTableFile(each, TablePath(each)));
+    platform::Localization::SetLanguage(language);
+  }
+
+  support::TestWorld world;
+  std::map<std::string, platform::Json> tables;
+  GameConfig config;
+  GameAssets assets;
+};
+
+TEST_F(LocalizationTablesTest, EveryTermHasAText) {
+  for (const std::string& language : kLanguages) {
+    for (const auto& [term, text] : tables[language].items()) {
+      ASSERT_TRUE(text.is_string()) << language << ": the text of \"" << term << "\" is not text";
+      EXPECT_NE(text.get<std::string>().find_first_not_of(" \t\n"), std::string::npos)
+          << language << ": the text of \"" << term << "\" is empty";
+    }
+  }
+}
+
+TEST_F(LocalizationTablesTest, BothLanguagesHaveTheSameTerms) {
+  for (const auto& [term, text] : tables["en"].items()) EXPECT_TRUE(tables["zh"].contains(term)) << "zh lacks " << term;
+  for (const auto& [term, text] : tables["zh"].items()) EXPECT_TRUE(tables["en"].contains(term)) << "en lacks " << term;
+}
+
+TEST_F(LocalizationTablesTest, TranslationsKeepThePlaceholdersOfTheEnglishText) {
+  for (const auto& [term, english] : tables["en"].items()) {
+    if (!tables["zh"].contains(term) || !english.is_string() || !tables["zh"][term].is_string()) continue;
+    EXPECT_EQ(PlaceholdersOf(tables["zh"][term].get<std::string>()), PlaceholdersOf(english.get<std::string>()))
+        << "placeholders of \"" << term << "\"";
+  }
+}
+
+TEST_F(LocalizationTablesTest, EveryCaseTitleReadsInBothLanguagesAndInEnglishIsTheCaseTitle) {
+  const std::pair<const char*, const Constant::LevelTable*> caseTables[] = {
+      {"regular case", &Constant::newLevel.get()},
+      {"famous case", &Constant::famousLevel.get()},
+      {"VIP case", &Constant::vipLevel.get()},
+      {"secret case", &Constant::secretLevel.get()},
+  };
+  for (const auto& [kind, table] : caseTables) {
+    ASSERT_FALSE(table->empty()) << kind;
+    for (const auto& [key, row] : *table) {
+      const std::string usedBy = std::string(kind) + " " + std::to_string(key);
+      ExpectTerm(row.caseNameKey, usedBy);
+      if (tables["en"].contains(row.caseNameKey)) {
+        EXPECT_EQ(tables["en"][row.caseNameKey], row.caseType) << usedBy;
+      }
+    }
+  }
+}
+
+TEST_F(LocalizationTablesTest, EveryMissionOfTheContentShowsItsDescriptionFilledIn) {
+  for (const std::string& language : kLanguages) {
+    UseLanguage(language);
+    for (size_t set = 0; set < assets.dailyMissions.size(); ++set) {
+      for (const MissionInfo& mission : assets.dailyMissions[set].missions) {
+        if (!HasDescription(mission.missionType)) continue;
+        const std::string term = DescriptionTermOf(mission);
+        const LevelConfig* famous = Constant::GetFamousLevelConfig(mission.value);
+        const platform::Localization::Params params = {
+            {"COUNT", std::to_string(mission.value)},
+            {"CRIMINAL", mission.missionType == MissionType::CheckSpecificFamousCaseIndexXFinished && famous
+                             ? famous->characterName
+                             : std::string()}};
+        const std::string text = platform::Localization::Get(term, params);
+        EXPECT_NE(text, term) << language << ": no text for the mission of set " << set;
+        EXPECT_TRUE(text.find('{') == std::string::npos) << language << ": \"" << text << "\" keeps a placeholder";
+        if (mission.missionType == MissionType::CheckSpecificFamousCaseIndexXFinished) {
+          ASSERT_NE(famous, nullptr);
+          EXPECT_NE(text.find(famous->characterName), std::string::npos) << language << ": " << text;
+        } else {
+          EXPECT_NE(text.find(std::to_string(mission.value)), std::string::npos) << language << ": " << text;
+        }
+      }
+    }
+  }
+  EXPECT_FALSE(world.logs().Contains("Localization: no "));
+}
+
+// Missions the content could define tomorrow: every minigame kind with every sub-kind the
+// configuration accepts for it, and every other mission type that shows a description.
+TEST_F(LocalizationTablesTest, EveryMissionTheContentMayDefineHasADescription) {
+  std::string error;
+  ASSERT_TRUE(ConfigLoader::Validate(config, assets, error)) << error;
+  ASSERT_FALSE(assets.dailyMissions.empty());
+  const std::vector<std::string> subKinds = {"", "Fingerprint", "DNA", "Weapon", "Face"};
+  int withSubKind = 0;
+  for (MiniGameType kind : AllValues<MiniGameType>(MiniGameTypeName)) {
+    for (const std::string& subKind : subKinds) {
+      GameAssets probe = assets;
+      MissionInfo& mission = probe.dailyMissions[0].missions[0];
+      mission.missionType = MissionType::CheckXMinigameCount;
+      mission.miniGameType = kind;
+      mission.subGameType = subKind;
+      if (!ConfigLoader::Validate(config, probe, error)) continue;
+      withSubKind += subKind.empty() ? 0 : 1;
+      ExpectTerm(DescriptionTermOf(mission), "a minigame-count mission");
+    }
+  }
+  EXPECT_GT(withSubKind, 0) << "no sub-kind was accepted, so none was checked";
+  for (MissionType type : AllValues<MissionType>(MissionTypeName)) {
+    if (type != MissionType::CheckXMinigameCount && HasDescription(type)) ExpectTerm(MissionTypeName(type), "a mission");
+  }
+}
+
+TEST_F(LocalizationTablesTest, TheFixedTermsOfTheGameHaveTexts) {
+  const std::pair<const char*, const char*> terms[] = {
+      {"revealbrush_reveal_dna", "reveal brush title"},
+      {"revealbrush_reveal_fingerprint", "reveal brush title"},
+      {"scan_search_weapon", "scan title"},
+      {"scan_scan_dna", "scan title"},
+      {"scan_scan_fingerprint", "scan title"},
+      {"mugshot_objective_fingerprint", "mugshot objective"},
+      {"mugshot_objective_dna", "mugshot objective"},
+      {"mugshot_objective_face", "mugshot objective"},
+      {"witness_ask_partner", "witness title"},
+      {"witness_question_witness", "witness title"},
+      {"choice_title", "choice title"},
+      {"rotate_find_fingerprint", "rotate objective"},
+      {"rotate_find_dna", "rotate objective"},
+      {"arrested", "win headline"},
+      {"max", "police station upgrade at the top level"},
+      {"free", "famous offer once unlocked"},
+  };
+  for (const auto& [term, usedBy] : terms) ExpectTerm(term, usedBy);
+}
+
+// The week of reminders the game schedules when it goes to the background, read from the
+// tables the content loads at start.
+class ReminderTextsTest : public apptest::GameFixture, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(ReminderTextsTest, AWeekOfRemindersReadsFromTheTables) {
+  const std::string language = GetParam();
+  const platform::Json table = ReadTable(language);
+  Launch(apptest::Utc(2027, 3, 10, 12, 0, 0));
+  platform::Localization::SetLanguage(language);
+  world().engine().SetPaused(true);
+
+  const std::vector<platform::ScheduledNotification> reminders = devices().notifications->Scheduled();
+  ASSERT_EQ(reminders.size(), 7u);
+  std::set<std::string> termsUsed;
+  for (int k = 1; k <= 7; ++k) {
+    const int dayOfYear = platform::DateTime::FromCalendar(2027, 3, 10 + k).DayOfYear();
+    const std::string term = "notification_" + std::to_string(dayOfYear % 4 + 1);
+    termsUsed.insert(term);
+    const platform::ScheduledNotification& reminder = reminders[static_cast<size_t>(k - 1)];
+    EXPECT_EQ(reminder.title, table.value(term + "_title", std::string("(none)"))) << term;
+    EXPECT_EQ(reminder.body, table.value(term + "_body", std::string("(none)"))) << term;
+  }
+  EXPECT_EQ(termsUsed.size(), 4u) << "a week passes through all four reminders";
+  EXPECT_FALSE(world().logs().Contains("Localization: no "));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ReminderTextsTest, ::testing::ValuesIn(kLanguages));
+
+}  // namespace
