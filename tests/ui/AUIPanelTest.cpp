@@ -1,0 +1,89 @@
+// Panels: the back button goes back, and the bars fade while the finger moves near them.
+#include "ui/AUIPanel.h"
+
+#include <gtest/gtest.h>
+
+#include "UIManagerFixture.h"
+#include "platform/Camera.h"
+#include "ui/PushButton.h"
+
+namespace panelstest {
+namespace {
+
+using Cursor = AUIPanel::Cursor;
+
+TEST_F(UIManagerFixture, TheBackButtonOfAPanelGoesBack) {
+  auto& button = platform::GameObject::CreateWith<platform::RectTransform>("Back", &missionPanel->transform())
+                     .AddComponent<Tarvel::UI::PushButton>();
+  missionPanel->m_backButton = &button;
+  manager->OpenPanel<MainPanel>();
+  manager->OpenPanel<MissionPanel>();
+  static_cast<platform::Button&>(button).onClick.Invoke();  // as a tap would
+  EXPECT_EQ(manager->currentPanel(), mainPanel);
+}
+
+class PanelBarsTest : public UIManagerFixture {
+ protected:
+  void SetUp() override {
+    auto& camera = platform::GameObject::Create("Main Camera");
+    camera.tag = "MainCamera";
+    camera.AddComponent<platform::Camera>();
+    top = &Bar("Top", 4.0f);
+    bottom = &Bar("Bottom", -4.0f);
+    missionPanel->hideUICursorOverlay = true;
+    missionPanel->topUI = top;
+    missionPanel->botUI = bottom;
+    AUIPanel::cursorSource = std::function<Cursor()>([this] { return cursor; });
+  }
+
+  platform::GameObject& Bar(const char* name, float y) {
+    auto& bar = platform::GameObject::Create(name, &missionPanel->transform());
+    bar.transform().SetPosition({0.0f, y, 0.0f});
+    return bar;
+  }
+
+  platform::GameObject* top = nullptr;
+  platform::GameObject* bottom = nullptr;
+  Cursor cursor;
+};
+
+TEST_F(PanelBarsTest, EachBarGetsAFadeGroupWhenThePanelIsCreated) {
+  manager->OpenPanel<MissionPanel>();
+  ASSERT_EQ(missionPanel->canvasGroups().size(), 2u);
+  EXPECT_EQ(missionPanel->canvasGroups()[0].get(), top->GetComponent<platform::CanvasGroup>());
+  EXPECT_EQ(missionPanel->canvasGroups()[1].get(), bottom->GetComponent<platform::CanvasGroup>());
+  EXPECT_EQ(mainPanel->canvasGroups().size(), 0u) << "only panels that ask for it";
+}
+
+TEST_F(PanelBarsTest, TheBarNearAMovingFingerFadesAwayAndComesBackWhenTheFingerRests) {
+  manager->OpenPanel<MissionPanel>();
+  cursor = {{0.0f, 2.5f}, true};  // 1.2 above the finger is 0.3 from the top bar
+  world.StepSeconds(1.0);
+  auto* topGroup = top->GetComponent<platform::CanvasGroup>();
+  auto* bottomGroup = bottom->GetComponent<platform::CanvasGroup>();
+  EXPECT_LT(topGroup->alpha, 0.05f);
+  EXPECT_FLOAT_EQ(bottomGroup->alpha, 1.0f);
+
+  cursor = {{0.0f, -5.0f}, true};  // now near the bottom bar
+  world.StepSeconds(1.0);
+  EXPECT_GT(topGroup->alpha, 0.95f);
+  EXPECT_LT(bottomGroup->alpha, 0.05f);
+
+  cursor.isMoving = false;
+  world.StepSeconds(0.2);
+  EXPECT_LT(bottomGroup->alpha, 0.8f) << "coming back takes its time";
+  world.StepSeconds(2.0);
+  EXPECT_GT(bottomGroup->alpha, 0.95f);
+}
+
+TEST_F(PanelBarsTest, TheFingerIsTakenThroughTheMainCamera) {
+  platform::Camera::main()->transform().SetPosition({0.0f, -6.0f, 0.0f});
+  manager->OpenPanel<MissionPanel>();
+  cursor = {{0.0f, 2.5f}, true};  // 2.5 on the screen is -3.5 in the world: near the bottom bar
+  world.StepSeconds(1.0);
+  EXPECT_FLOAT_EQ(top->GetComponent<platform::CanvasGroup>()->alpha, 1.0f);
+  EXPECT_LT(bottom->GetComponent<platform::CanvasGroup>()->alpha, 0.05f);
+}
+
+}  // namespace
+}  // namespace panelstest
