@@ -55,6 +55,18 @@ float Text::preferredWidth() const { return Rasterizer().Measure(text, fontSize)
 float Text::preferredHeight() const { return Rasterizer().Measure(TextLayout::Join(LinesFor(fontSize)), fontSize).height; }
 
 void Text::Prepare(float pixelsPerUnit) {
+  Inputs inputs{text,
+                fontSize,
+                static_cast<int>(alignment),
+                static_cast<int>(horizontalOverflow),
+                static_cast<int>(verticalOverflow),
+                resizeTextForBestFit,
+                resizeTextMinSize,
+                resizeTextMaxSize,
+                Area().size(),
+                pixelsPerUnit};
+  if (inputs == m_inputs) return;  // laid out and drawn already
+  m_inputs = inputs;
   if (text.empty() || !(pixelsPerUnit > 0.0f)) {
     m_picture.reset();
     m_pictureKey = {};

@@ -55,12 +55,28 @@ class Text : public Graphic, public ILayoutElement {
     bool operator==(const Picture&) const = default;
   };
 
+  // Everything the drawn picture depends on; while it holds, the last picture stands.
+  struct Inputs {
+    std::string text;
+    int fontSize = 0;
+    int align = 0;
+    int wrap = 0;
+    int truncate = 0;
+    bool bestFit = false;
+    int minSize = 0;
+    int maxSize = 0;
+    glm::vec2 area{0.0f};
+    float pixelsPerUnit = 0.0f;
+    bool operator==(const Inputs&) const = default;
+  };
+
   static TextRasterizer& Rasterizer();
   Rect Area() const;
   bool Fits(int size) const;
   // Rasterises the laid-out text at `pixelsPerUnit` screen pixels per canvas unit.
   void Prepare(float pixelsPerUnit);
 
+  Inputs m_inputs;
   Picture m_pictureKey;
   std::shared_ptr<Texture2D> m_picture;
   glm::vec2 m_blockSize{0.0f};  // the picture's size in canvas units

@@ -28,7 +28,12 @@ class CountingRasterizer : public platform::NullTextRasterizer {
     drawn.push_back(std::string(utf8) + "@" + std::to_string(pixelSize));
     return NullTextRasterizer::Rasterize(utf8, pixelSize, align);
   }
+  platform::TextMetrics Measure(std::string_view utf8, int pixelSize) override {
+    ++measured;
+    return NullTextRasterizer::Measure(utf8, pixelSize);
+  }
   std::vector<std::string> drawn;
+  int measured = 0;
 };
 
 class TextFixture : public ::testing::Test {
@@ -108,6 +113,10 @@ TEST_F(TextFixture, TextIsDrawnAtItsScreenSizeOnceUntilItChanges) {
   EXPECT_FLOAT_EQ(topLeft.y, 468.0f);
   EXPECT_FLOAT_EQ(bottomRight.x, 305.0f);
   EXPECT_FLOAT_EQ(bottomRight.y, 493.0f);
+
+  int measured = rasterizer.measured;
+  world.Step(3);
+  EXPECT_EQ(rasterizer.measured, measured) << "an unchanged label is not laid out again";
 
   text.text = "案件 12";
   world.Step();
