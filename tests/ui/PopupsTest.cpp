@@ -8,6 +8,7 @@
 
 #include "UIManagerFixture.h"
 #include "ui/AConfirmPopup.h"
+#include "ui/PushButton.h"
 
 namespace panelstest {
 namespace {
@@ -130,6 +131,34 @@ TEST_F(UIManagerFixture, DecliningIsHeardOnceAndTheCloseAfterItDeclinesNoMore) {
   EXPECT_EQ(declines, 1);
   EXPECT_EQ(closes, 1);
   EXPECT_FALSE(Shown(quitCase));
+}
+
+TEST_F(UIManagerFixture, ThePopupButtonsAnswerAndClose) {
+  auto button = [this](const char* name) -> Tarvel::UI::PushButton& {
+    return platform::GameObject::CreateWith<platform::RectTransform>(name, &quitCase->transform())
+        .AddComponent<Tarvel::UI::PushButton>();
+  };
+  auto click = [](Tarvel::UI::PushButton& b) { static_cast<platform::Button&>(b).onClick.Invoke(); };
+  Tarvel::UI::PushButton& accept = button("Accept");
+  Tarvel::UI::PushButton& decline = button("Decline");
+  Tarvel::UI::PushButton& close = button("Close");
+  quitCase->m_acceptButton = &accept;
+  quitCase->m_declineButton = &decline;
+  quitCase->m_closeButton = &close;
+  int confirms = 0, declines = 0;
+  manager->OpenPopup<QuitCasePopup>();  // created now, at its first showing
+  quitCase->onConfirm.Add([&confirms] { ++confirms; });
+  quitCase->onDecline.Add([&declines] { ++declines; });
+
+  click(accept);
+  EXPECT_EQ(confirms, 1);
+  click(decline);
+  EXPECT_EQ(declines, 1);
+  EXPECT_TRUE(Shown(quitCase));
+  click(close);
+  EXPECT_FALSE(Shown(quitCase));
+  EXPECT_EQ(manager->activePopup(), nullptr);
+  EXPECT_EQ(quitCase->closeButton(), &close);
 }
 
 TEST_F(UIManagerFixture, TheInformationPopupSetsItsTexts) {
