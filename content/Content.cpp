@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "channel/ChannelClasses.h"
+#include "content/demo/DemoScene.h"
 #include "content/scenes/BootScene.h"
 #include "content/scenes/ContentFolder.h"
 #include "content/scenes/MainScene.h"
@@ -31,6 +32,7 @@ void RegisterAll() {
   // The boot scene comes first: the program always starts through build index 0.
   platform::SceneManager::RegisterScene("InitScene", BootScene::Build);
   platform::SceneManager::RegisterScene("MainScene", MainScene::Build);
+  platform::SceneManager::RegisterScene(DemoScene::kName, DemoScene::Build);
   Qx::ChannelClasses::Register();
   // Clips are found by name in the generated assets, with or without an audio device.
   platform::AudioClipLoader::Install();

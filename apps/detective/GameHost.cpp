@@ -17,6 +17,7 @@
 #include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/PublisherOverlay.h"
 #include "platform/Storage.h"
 
 namespace {
@@ -117,6 +118,7 @@ int GameHost::Run() {
     platform::Devices::Set(&devices);
     ChooseLanguage();
     content::RegisterAll();
+    platform::PublisherOverlay::InstallFor(engine, devices.publisher.get());
     engine.AddSystem(std::make_shared<Qx::PublisherMessagePump>());
     int first = 0;
     if (!m_options.scene.empty()) {

@@ -1,0 +1,55 @@
+#include "platform/ExitDialog.h"
+
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/RectTransform.h"
+#include "platform/Time.h"
+#include "platform/UiWidgets.h"
+
+namespace platform {
+namespace {
+
+constexpr Color kBackdrop{0.0f, 0.0f, 0.0f, 0.6f};
+constexpr Color kCard{0.96f, 0.95f, 0.92f, 1.0f};
+constexpr Color kInk{0.13f, 0.14f, 0.18f, 1.0f};
+constexpr Color kQuitColor{0.75f, 0.22f, 0.20f, 1.0f};
+constexpr Color kStayColor{0.16f, 0.45f, 0.72f, 1.0f};
+constexpr glm::vec2 kButtonSize{320.0f, 130.0f};
+
+}  // namespace
+
+ExitDialog& ExitDialog::Create(Transform& parent) {
+  RectTransform& rect = UiWidgets::Stretched("ExitDialog", parent);
+  ExitDialog& dialog = rect.gameObject().AddComponent<ExitDialog>();
+  dialog.Build();
+  rect.gameObject().SetActive(false);
+  return dialog;
+}
+
+void ExitDialog::Build() {
+  auto& root = static_cast<RectTransform&>(transform());
+  UiWidgets::Fill(UiWidgets::Stretched("Backdrop", root), kBackdrop);
+  RectTransform& card = UiWidgets::Rect("Card", root, {0.5f, 0.5f}, {0.0f, 0.0f}, {800.0f, 460.0f});
+  UiWidgets::Fill(card, kCard);
+  UiWidgets::Label(UiWidgets::Rect("Question", card, {0.5f, 1.0f}, {0.0f, -120.0f}, {740.0f, 120.0f}),
+                   "Quit the game?", 60, kInk);
+  m_quit = UiWidgets::PushButton("QuitButton", card, {0.5f, 0.0f}, {-190.0f, 120.0f}, kButtonSize, "Quit", kQuitColor);
+  m_stay = UiWidgets::PushButton("StayButton", card, {0.5f, 0.0f}, {190.0f, 120.0f}, kButtonSize, "Stay", kStayColor);
+  m_quit->onClick.Add(this, &ExitDialog::OnQuit);
+  m_stay->onClick.Add(this, &ExitDialog::OnStay);
+}
+
+void ExitDialog::Show() {
+  gameObject().SetActive(true);
+}
+
+bool ExitDialog::shown() const { return gameObject().activeSelf(); }
+
+void ExitDialog::OnQuit() {
+  gameObject().SetActive(false);
+  Application::Quit();
+}
+
+void ExitDialog::OnStay() { gameObject().SetActive(false); }
+
+}  // namespace platform
