@@ -11,6 +11,7 @@
 #include "platform/LayoutRebuilder.h"
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
+#include "platform/RenderContext.h"
 #include "platform/Screen.h"
 
 namespace platform {
@@ -132,7 +133,12 @@ void Canvas::OnDisable() { std::erase(s_enabled.get(), this); }
 
 void Canvas::LateUpdate() { UpdateCanvas(); }
 
-void Canvas::Draw(RenderContext& context) { DrawBranch(context, transform(), 1.0f); }
+void Canvas::Draw(RenderContext& context) {
+  bool snapped = context.snapToPixels;
+  context.snapToPixels = true;
+  DrawBranch(context, transform(), 1.0f);
+  context.snapToPixels = snapped;
+}
 
 void Canvas::DrawBranch(RenderContext& context, Transform& branch, float alpha) {
   GameObject& object = branch.gameObject();

@@ -83,9 +83,8 @@ void RenderContext::DrawTriangles(Texture* texture, std::span<const MeshVertex> 
       clip.w = kMinClipW;
     }
     glm::vec2 ndc(clip.x / clip.w, clip.y / clip.w);
-    // Corners land on whole pixels: neighbouring slices then share their edges exactly
-    // (no hairline cracks between them) and pictures at their own size copy one to one.
-    glm::vec2 pixel = glm::round(ToDevice(m_viewport.PointAt(ndc * 0.5f + 0.5f)));
+    glm::vec2 pixel = ToDevice(m_viewport.PointAt(ndc * 0.5f + 0.5f));
+    if (snapToPixels) pixel = glm::round(pixel);
     m_vertices.push_back({pixel, Color32::From(v.color), {v.uv.x, 1.0f - v.uv.y}});
   }
   m_indices.clear();

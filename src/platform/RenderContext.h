@@ -46,12 +46,17 @@ class RenderContext {
   // How many target pixels one world unit spans at this point along the model's x axis.
   float PixelsPerUnit(const glm::mat4& model) const;
 
+  // Corners land on whole pixels while set (the UI: neighbouring slices then share their
+  // edges exactly, with no hairline cracks, and pictures at their own size copy one to
+  // one); world renderers keep their fractions so that moving sprites glide smoothly.
+  bool snapToPixels = false;
+
   // The device's copy of a texture (made on first use); none draws untextured.
   TextureId Resolve(Texture* texture) const;
 
   // Triangles of `vertices` (three indices each; three vertices each with no indices),
-  // placed by `model` into the world, their corners rounded to whole pixels. Triangles
-  // with a corner behind a perspective camera are left out.
+  // placed by `model` into the world. Triangles with a corner behind a perspective camera
+  // are left out.
   void DrawTriangles(Texture* texture, std::span<const MeshVertex> vertices, std::span<const uint32_t> indices,
                      const glm::mat4& model = glm::mat4(1.0f), BlendMode blend = BlendMode::Blend);
   // A rectangle of the model's plane (x, y) showing the texture's UV window `uv`.
