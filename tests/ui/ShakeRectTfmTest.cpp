@@ -8,9 +8,9 @@ using uitest::RectOf;
 
 namespace {
 
-class Shake : public ::testing::Test {
+class RectShake : public ::testing::Test {
  protected:
-  Shake() {
+  RectShake() {
     world.Step();
     object = &uitest::MakeUiObject("Wallet");
     object->SetActive(false);
@@ -32,7 +32,7 @@ class Shake : public ::testing::Test {
   ShakeRectTfm* shake = nullptr;
 };
 
-TEST_F(Shake, MovesOnlyTheXByTheCurveTimesTheForceThenComesHome) {
+TEST_F(RectShake, MovesOnlyTheXByTheCurveTimesTheForceThenComesHome) {
   shake->Shake();
   // The first step is taken at once: progress is one frame times the speed.
   EXPECT_NEAR(shake->progress(), 2.0f / 60.0f, 1e-5f);
@@ -48,7 +48,7 @@ TEST_F(Shake, MovesOnlyTheXByTheCurveTimesTheForceThenComesHome) {
   EXPECT_EQ(position(), glm::vec2(50, 20));
 }
 
-TEST_F(Shake, ShakingDuringAShakeRestartsItsProgressWithoutASecondSequence) {
+TEST_F(RectShake, ShakingDuringAShakeRestartsItsProgressWithoutASecondSequence) {
   shake->Shake();
   world.Step(20);
   shake->Shake();
@@ -63,7 +63,7 @@ TEST_F(Shake, ShakingDuringAShakeRestartsItsProgressWithoutASecondSequence) {
   EXPECT_EQ(sequences(), 0u);
 }
 
-TEST_F(Shake, AHiddenObjectDoesNotShake) {
+TEST_F(RectShake, AHiddenObjectDoesNotShake) {
   object->SetActive(false);
   shake->Shake();
   EXPECT_EQ(sequences(), 0u);
@@ -71,7 +71,7 @@ TEST_F(Shake, AHiddenObjectDoesNotShake) {
   EXPECT_FALSE(world.logs().Contains(platform::LogLevel::Error, "Coroutine"));
 }
 
-TEST_F(Shake, ShowingTheObjectAgainPutsItBackAtRest) {
+TEST_F(RectShake, ShowingTheObjectAgainPutsItBackAtRest) {
   shake->Shake();
   world.Step(7);
   object->SetActive(false);

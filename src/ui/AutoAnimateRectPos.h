@@ -1,0 +1,22 @@
+#pragma once
+// A UI rectangle whose anchored position loops between two positions by its curve (a
+// pointing hand swiping, an arrow bobbing).
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "platform/AnimationCurve.h"
+#include "platform/Behaviour.h"
+#include "platform/RectTransform.h"
+#include "platform/Ref.h"
+
+class AutoAnimateRectPos : public platform::Behaviour {
+ public:
+  // set by content
+  platform::Ref<platform::RectTransform> rect;
+  std::vector<glm::vec2> poses;  // at least two: the blend runs from [0] to [1]
+  platform::AnimationCurve curve;
+  float speed = 1.0f;
+
+  void Update() override;
+};

@@ -1,0 +1,15 @@
+#include "ui/Autorotate.h"
+
+#include "platform/GameObject.h"
+#include "platform/Time.h"
+
+void Autorotate::Awake() { Trans = &transform(); }
+
+void Autorotate::Update() {
+  const glm::quat step = platform::Transform::EulerToQuat(rotationSpeed * platform::Time::deltaTime());
+  if (localSpace) {
+    Trans->SetLocalRotation(Trans->localRotation() * step);
+  } else {
+    Trans->SetRotation(Trans->rotation() * step);
+  }
+}
