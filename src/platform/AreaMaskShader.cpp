@@ -148,7 +148,9 @@ void AreaMaskShader::Draw(RenderContext& context, const Material& material, Text
   }
   if (!state->picture || !(state->key == key)) {
     state->key = key;
-    state->picture = std::make_shared<Texture2D>(key.box.w, key.box.h);
+    if (!state->picture || state->picture->width() != key.box.w || state->picture->height() != key.box.h) {
+      state->picture = std::make_shared<Texture2D>(key.box.w, key.box.h);
+    }
     Paint(key, mask, state->picture->pixels());
     state->picture->Apply();
   }
