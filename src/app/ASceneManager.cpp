@@ -2,6 +2,7 @@
 
 #include "app/ApplicationManager.h"
 #include "platform/SceneManager.h"
+#include "ui/AUIManager.h"
 
 std::string ASceneManager::SceneName(Scene scene) {
   switch (scene) {
@@ -20,4 +21,5 @@ void ASceneManager::Awake() {
     return;
   }
   ApplicationManager::SetCurrentSceneManager(this);
+  if (Tarvel::UI::AUIManager* ui = m_UIManager.get()) ui->SetSceneManager(this);
 }
