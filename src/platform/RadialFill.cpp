@@ -42,8 +42,8 @@ float Along(float degrees, float start, float sign) {
 
 void RadialFill::Build(UIMesh& mesh, const Rect& area, const Rect& uv, Color color, int turnDegrees, int origin,
                        bool clockwise, float amount) {
-  amount = std::clamp(amount, 0.0f, 1.0f);
-  if (amount <= 0.0f) return;
+  if (!(amount > 0.0f)) return;  // nothing, or not a number
+  amount = std::min(amount, 1.0f);
   Sweep sweep = SweepFor(turnDegrees, origin);
   // Fill space: the centre at the origin, each side stretched so that it reaches 1.
   glm::vec2 stretch(sweep.centre.x == 0.5f ? 2.0f : 1.0f, sweep.centre.y == 0.5f ? 2.0f : 1.0f);

@@ -1,5 +1,6 @@
 #include "platform/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/RectTransform.h"
@@ -43,8 +44,9 @@ bool Text::Fits(int size) const {
 
 int Text::SizeForRect() const {
   if (!resizeTextForBestFit) return fontSize;
-  int low = std::min(resizeTextMinSize, resizeTextMaxSize);
-  for (int size = resizeTextMaxSize; size > low; --size) {
+  int high = TextRasterizer::ClampSize(std::max(resizeTextMinSize, resizeTextMaxSize));
+  int low = TextRasterizer::ClampSize(std::min(resizeTextMinSize, resizeTextMaxSize));
+  for (int size = high; size > low; --size) {
     if (Fits(size)) return size;
   }
   return low;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "platform/GameObject.h"
@@ -113,6 +114,8 @@ TEST_F(ImageFixture, TheFillAmountStaysWithinZeroAndOne) {
   EXPECT_EQ(image->fillAmount(), 1.0f);
   image->SetFillAmount(-2.0f);
   EXPECT_EQ(image->fillAmount(), 0.0f);
+  image->SetFillAmount(std::nanf(""));
+  EXPECT_EQ(image->fillAmount(), 0.0f) << "a broken amount shows nothing rather than garbage";
 }
 
 TEST_F(ImageFixture, ASlicedImageKeepsItsBordersAtTheirSize) {
