@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/Animator.h"
