@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -25,7 +26,9 @@ MetaballsComposite::MetaballsComposite(const MetaballsCompositeSettings& setting
     m_colors[k] = Color32::From(settings.colors[k]);
     for (int m = 0; m < 256; ++m) {
       float coverage = Step(threshold - soft, threshold + soft, static_cast<float>(m) / 255.0f);
-      m_alpha[k][static_cast<size_t>(m)] = ToByte(coverage * settings.alpha * settings.colors[k].a);
+      uint8_t alpha = ToByte(coverage * settings.alpha * settings.colors[k].a);
+      Color32 c = alpha ? Color32{m_colors[k].r, m_colors[k].g, m_colors[k].b, alpha} : Color32{0, 0, 0, 0};
+      m_pixels[k][static_cast<size_t>(m)] = c;
     }
   }
 }
@@ -37,29 +40,18 @@ void MetaballsComposite::Run(const PixelBuffer& field, PixelBuffer& out) const {
 }
 
 void MetaballsComposite::Run(const uint8_t* field, uint8_t* out, size_t pixelCount) const {
+  // The first liquid at or above the threshold, by which channels are (bit k: channel k).
+  static constexpr uint8_t kFirst[8] = {0, 0, 1, 0, 2, 0, 1, 0};
   const uint8_t t = m_thresholdByte;
   for (size_t i = 0; i < pixelCount; ++i, field += 4, out += 4) {
-    uint8_t r = field[0], g = field[1], b = field[2];
-    uint8_t strongest = std::max({r, g, b});
-    size_t k;
-    if (r >= t) {
-      k = 0;
-    } else if (g >= t) {
-      k = 1;
-    } else if (b >= t) {
-      k = 2;
-    } else {
-      k = r == strongest ? 0 : (g == strongest ? 1 : 2);
-    }
-    uint8_t alpha = m_alpha[k][strongest];
-    if (alpha == 0) {
-      out[0] = out[1] = out[2] = out[3] = 0;
-      continue;
-    }
-    out[0] = m_colors[k].r;
-    out[1] = m_colors[k].g;
-    out[2] = m_colors[k].b;
-    out[3] = alpha;
+    const uint8_t r = field[0], g = field[1], b = field[2];
+    const uint8_t strongest = std::max({r, g, b});
+    const unsigned inside = static_cast<unsigned>(r >= t) | (static_cast<unsigned>(g >= t) << 1) |
+                            (static_cast<unsigned>(b >= t) << 2);
+    // With no liquid reaching the threshold (a rim), the strongest channel decides.
+    const size_t rim = r == strongest ? 0 : (g == strongest ? 1 : 2);
+    const size_t k = inside ? kFirst[inside] : rim;
+    std::memcpy(out, &m_pixels[k][strongest], 4);
   }
 }
 

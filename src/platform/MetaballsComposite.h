@@ -36,8 +36,8 @@ class MetaballsComposite {
 
  private:
   std::array<Color32, 3> m_colors;
-  // Opacity of each liquid for each strength of the strongest channel.
-  std::array<std::array<uint8_t, 256>, 3> m_alpha{};
+  // The pixel of each liquid for each strength of the strongest channel.
+  std::array<std::array<Color32, 256>, 3> m_pixels{};
   uint8_t m_thresholdByte = 128;
 };
 
