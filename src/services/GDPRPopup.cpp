@@ -1,5 +1,6 @@
 #include "services/GDPRPopup.h"
 
+#include "platform/Animator.h"
 #include "platform/ExternalBrowser.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -48,5 +49,18 @@ void GDPRPopup::OnPrivacyClick() {
   if (!opened) platform::Log::Warning("GDPRPopup - the privacy page could not be opened");
 }
 
-// The engine has no animator to play a closing animation yet, so the popup goes at once.
-void GDPRPopup::Close() { platform::Object::Destroy(&gameObject()); }
+// With an animator the popup plays its closing animation and goes a second later.
+void GDPRPopup::Close() {
+  platform::Animator* animator = GetComponent<platform::Animator>();
+  if (!animator) {
+    platform::Object::Destroy(&gameObject());
+    return;
+  }
+  animator->SetTrigger("Close");
+  StartCoroutine(DestroyAfterClosing());
+}
+
+platform::Coroutine GDPRPopup::DestroyAfterClosing() {
+  co_await platform::WaitForSeconds{1.0};
+  platform::Object::Destroy(&gameObject());
+}

@@ -32,6 +32,7 @@ class GDPRPopup : public platform::Behaviour {
   void Awake() override;
 
  private:
+  platform::Coroutine DestroyAfterClosing();
   void Answer(bool given);
   void Close();
 };

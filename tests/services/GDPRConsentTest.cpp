@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Animator.h"
+#include "platform/AnimatorController.h"
 #include "platform/GameObject.h"
 #include "platform/Prefab.h"
 #include "platform/World.h"
@@ -178,4 +180,32 @@ TEST_F(GDPRConsentTest, ThePrivacyPageOpensOnlyWhileTheQuestionIsOpen) {
   popup->OnAcceptClick();
   popup->OnPrivacyClick();
   EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST_F(GDPRConsentTest, APopupWithAnAnimatorPlaysItsClosingAndGoesASecondLater) {
+  canvas = &platform::GameObject::Create("Canvas");
+  auto popup = std::make_shared<platform::Prefab>("GDPRPopup", [](platform::Transform* parent) -> platform::GameObject& {
+    platform::GameObject& object = platform::GameObject::Create("GDPRPopup", parent);
+    auto controller = std::make_shared<platform::AnimatorController>();
+    controller->AddTrigger("Close");
+    controller->AddState("Shown");
+    controller->AddState("Closing");
+    controller->AddTransition("Shown", "Closing").If("Close");
+    object.AddComponent<platform::Animator>().runtimeAnimatorController = controller;
+    object.AddComponent<GDPRPopup>();
+    return object;
+  });
+  AdsCenter::SetCustomGDPR(popup, &canvas->transform());
+  AdsCenter& center = Start();
+  Network().needsConsent = true;
+  Outcome<bool> consent(center.ShowGDPRPopUp(false, "start"));
+  GDPRPopup* shown = ShownPopup();
+  ASSERT_NE(shown, nullptr);
+  platform::Animator* animator = shown->GetComponent<platform::Animator>();
+  shown->OnAcceptClick();
+  world.Step(2);
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Closing"));
+  EXPECT_NE(ShownPopup(), nullptr) << "still there while it closes";
+  world.StepSeconds(1.1);
+  EXPECT_EQ(ShownPopup(), nullptr);
 }
