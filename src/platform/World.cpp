@@ -262,15 +262,19 @@ void World::CompactEnabled() {
   m_enabledDirty = false;
 }
 
-void World::RunFixedUpdate() {
+void World::RunStarted(const char* hook, void (Behaviour::*call)()) {
   CompactEnabled();
   auto snapshot = m_enabled;
   for (Behaviour* b : snapshot) {
-    if (!b || !b->m_onEnableCalled || !b->m_started) continue;
+    if (!b) continue;
+    // Skip what was disabled or destroyed earlier in this pass.
     if (std::find(m_enabled.begin(), m_enabled.end(), b) == m_enabled.end()) continue;
-    Guard("FixedUpdate", [&] { b->FixedUpdate(); });
+    if (!b->m_started || !b->m_onEnableCalled) continue;
+    Guard(hook, [&] { (b->*call)(); });
   }
 }
+
+void World::RunFixedUpdate() { RunStarted("FixedUpdate", &Behaviour::FixedUpdate); }
 
 void World::RunStart(int frameCount) {
   auto pending = std::move(m_pendingStart);
@@ -290,28 +294,9 @@ void World::RunStart(int frameCount) {
   m_pendingStart = std::move(later);
 }
 
-void World::RunUpdate() {
-  CompactEnabled();
-  auto snapshot = m_enabled;
-  for (Behaviour* b : snapshot) {
-    if (!b) continue;
-    // Skip what was disabled or destroyed earlier in this pass.
-    if (std::find(m_enabled.begin(), m_enabled.end(), b) == m_enabled.end()) continue;
-    if (!b->m_started || !b->m_onEnableCalled) continue;
-    Guard("Update", [&] { b->Update(); });
-  }
-}
+void World::RunUpdate() { RunStarted("Update", &Behaviour::Update); }
 
-void World::RunLateUpdate() {
-  CompactEnabled();
-  auto snapshot = m_enabled;
-  for (Behaviour* b : snapshot) {
-    if (!b) continue;
-    if (std::find(m_enabled.begin(), m_enabled.end(), b) == m_enabled.end()) continue;
-    if (!b->m_started || !b->m_onEnableCalled) continue;
-    Guard("LateUpdate", [&] { b->LateUpdate(); });
-  }
-}
+void World::RunLateUpdate() { RunStarted("LateUpdate", &Behaviour::LateUpdate); }
 
 void World::ForEachEnabled(const std::function<void(Behaviour&)>& fn) {
   CompactEnabled();

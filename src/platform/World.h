@@ -74,6 +74,8 @@ class World {
   void Forget(GameObject& object);
   void SetSceneRecursive(GameObject& object, Scene* scene);
   void CompactEnabled();
+  // Calls the hook on every started, enabled behaviour, in enable order.
+  void RunStarted(const char* hook, void (Behaviour::*call)());
   static void Guard(const char* hook, const std::function<void()>& call);
 
   std::unordered_map<GameObject*, std::unique_ptr<GameObject>> m_objects;
