@@ -38,11 +38,15 @@ Texture2D* SoftDot() {
 
 template <class Action>
 void ParticleSystem::ForSystems(bool withChildren, Action action) {
+  auto apply = [&action](ParticleSystem& s) {
+    s.m_playedOnAwake = false;
+    action(s);
+  };
   if (!withChildren) {
-    action(*this);
+    apply(*this);
     return;
   }
-  for (ParticleSystem* system : GetComponentsInChildren<ParticleSystem>(true)) action(*system);
+  for (ParticleSystem* system : GetComponentsInChildren<ParticleSystem>(true)) apply(*system);
 }
 
 void ParticleSystem::Play(bool withChildren) {
@@ -62,20 +66,34 @@ void ParticleSystem::Clear(bool withChildren) {
   ForSystems(withChildren, [](ParticleSystem& s) { s.m_simulation.Clear(); });
 }
 
-void ParticleSystem::Emit(int count) { m_simulation.Emit(count, transform().localToWorldMatrix()); }
+void ParticleSystem::Emit(int count) {
+  SeedOnce();
+  m_simulation.Emit(count, transform().localToWorldMatrix());
+}
 
-void ParticleSystem::Awake() {
+void ParticleSystem::SeedOnce() {
+  if (m_seeded) return;
+  m_seeded = true;
   uint32_t seed = useAutoRandomSeed ? static_cast<uint32_t>(Random::Range(0, std::numeric_limits<int>::max())) : randomSeed;
   m_simulation.SetSeed(seed);
 }
 
 void ParticleSystem::OnEnable() {
-  if (main().playOnAwake) m_simulation.Play();
+  if (!main().playOnAwake) return;
+  m_simulation.Play();
+  m_playedOnAwake = true;
 }
 
-void ParticleSystem::OnDisable() { m_simulation.Stop(true); }
+void ParticleSystem::OnDisable() {
+  m_simulation.Stop(true);
+  m_playedOnAwake = false;
+}
 
 void ParticleSystem::LateUpdate() {
+  // Content sets a system up right after adding it, already enabled.
+  if (m_playedOnAwake && !main().playOnAwake) m_simulation.Stop(true);
+  m_playedOnAwake = false;
+  SeedOnce();
   float dt = main().useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
   m_simulation.Step(dt, transform().localToWorldMatrix());
 }

@@ -8,10 +8,12 @@
 // the material has none), oldest first.
 //
 // Play, Stop, Pause and Clear act on the particle systems of the children too unless
-// told otherwise. A system playing on awake starts when its object becomes active;
-// deactivating the object stops it and clears its particles. Its random stream is drawn
-// from the game's seeded stream when it wakes (or is `randomSeed` when content fixes it),
-// so the same game seed gives the same picture.
+// told otherwise. A system playing on awake starts when its object becomes active (and
+// stops again before its first step if content turned `playOnAwake` off meanwhile, with
+// nobody having played or stopped it); deactivating the object stops it and clears its
+// particles. Its random stream is seeded before its first particle, from the game's
+// seeded stream (or with `randomSeed` when content fixes it), so the same game seed
+// gives the same picture.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -59,7 +61,6 @@ class ParticleSystem : public MaterialRenderer {
   void SetParticles(std::span<const Particle> particles, int size) { m_simulation.SetParticles(particles, size); }
   const ParticleSimulation& simulation() const { return m_simulation; }
 
-  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void LateUpdate() override;
@@ -68,6 +69,7 @@ class ParticleSystem : public MaterialRenderer {
   void Draw(RenderContext& context) override;
 
  private:
+  void SeedOnce();
   // This system, then those of its children, inactive ones included.
   template <class Action>
   void ForSystems(bool withChildren, Action action);
@@ -76,6 +78,8 @@ class ParticleSystem : public MaterialRenderer {
   float SizeScale() const;
 
   ParticleSimulation m_simulation;
+  bool m_seeded = false;
+  bool m_playedOnAwake = false;  // by the engine, and nobody has told it otherwise since
   std::vector<MeshVertex> m_vertices;
   std::vector<uint32_t> m_indices;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "ParticleFixture.h"
@@ -105,10 +106,15 @@ TEST_F(ParticleMotionTest, AStoppedGameClockFreezesItUnlessItRunsOnRealTime) {
 
 namespace {
 
-// Ten frames of a spray with every setting drawn between two values.
-std::vector<Particle> Spray(uint32_t seed) {
+// Ten frames of a spray with every setting drawn between two values, on a game seeded
+// with `seed`; `fixedSeed` fixes the system's own.
+std::vector<Particle> Spray(uint32_t seed, std::optional<uint32_t> fixedSeed = std::nullopt) {
   support::TestWorld run({.seed = seed});
   auto& ps = GameObject::Create("Spray").AddComponent<ParticleSystem>();
+  if (fixedSeed) {
+    ps.useAutoRandomSeed = false;
+    ps.randomSeed = *fixedSeed;
+  }
   ps.main().startSpeed = platform::MinMaxCurve::Between(1.0f, 3.0f);
   ps.main().startSize = platform::MinMaxCurve::Between(0.1f, 0.3f);
   ps.main().startColor = platform::MinMaxGradient::Between(Color::Red(), Color::Blue());
@@ -132,4 +138,9 @@ TEST(ParticleDeterminismTest, TheSameSeedGivesTheSameParticles) {
   ASSERT_FALSE(first.empty());
   EXPECT_TRUE(Same(first, Spray(7)));
   EXPECT_FALSE(Same(first, Spray(8)));
+}
+
+TEST(ParticleDeterminismTest, AFixedSeedGivesTheSameParticlesWhateverTheGamesSeed) {
+  EXPECT_TRUE(Same(Spray(1, 42u), Spray(2, 42u)));
+  EXPECT_FALSE(Same(Spray(1, 42u), Spray(1, 43u)));
 }

@@ -229,3 +229,16 @@ TEST_F(ParticleSystemTest, ParticlesSetBackReplaceTheLiveOnesAndThoseWithNoLifeG
   EXPECT_EQ(now[0].position, glm::vec3(5, 5, 0));
 }
 
+
+TEST(ParticleSetUpTest, ContentTurningPlayOnAwakeOffRightAfterAddingKeepsTheSystemStill) {
+  support::TestWorld world;
+  auto& ps = GameObject::Create("Badge").AddComponent<ParticleSystem>();
+  ps.main().playOnAwake = false;
+  world.Step(4, kDt);
+  EXPECT_FALSE(ps.isPlaying());
+  EXPECT_EQ(ps.particleCount(), 0);
+  ps.Play();
+  world.Step(1, kDt);
+  EXPECT_TRUE(ps.isPlaying());
+  EXPECT_EQ(ps.particleCount(), 1);  // ten a second by default
+}
