@@ -1,5 +1,6 @@
 #include "platform/RenderContext.h"
 
+#include <algorithm>
 #include <string>
 
 #include <glm/common.hpp>
@@ -8,6 +9,7 @@
 
 #include "platform/Camera.h"
 #include "platform/Log.h"
+#include "platform/RectangleSplit.h"
 #include "platform/Screen.h"
 #include "platform/Texture.h"
 
@@ -99,6 +101,7 @@ void RenderContext::DrawTriangles(Texture* texture, std::span<const MeshVertex> 
     m_indices.insert(m_indices.end(), {a, b, c});
   }
   if (m_indices.empty()) return;
+  if (id) RectangleSplit::AlongTheFallingDiagonal(m_vertices, m_indices);
   m_device->DrawTriangles(id, m_vertices, m_indices, blend);
 }
 

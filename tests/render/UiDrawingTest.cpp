@@ -11,6 +11,7 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
+#include "platform/RenderContext.h"
 #include "platform/RenderSystem.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
@@ -103,6 +104,28 @@ TEST_F(UiDrawingTest, ASpriteShowsItsTopRowAtTheTop) {
   world->Step();
   EXPECT_EQ(At({0, -340}), kBlue);
   EXPECT_EQ(At({0, -460}), kGreen);
+}
+
+TEST_F(UiDrawingTest, ARectangleListedFromAnyCornerShowsTheRightWayUp) {
+  auto texture = std::make_shared<platform::Texture2D>(2, 2);
+  texture->filterMode = platform::FilterMode::Point;
+  texture->SetPixel(0, 0, Color::Green());
+  texture->SetPixel(1, 0, Color::Green());
+  texture->SetPixel(0, 1, Color::Blue());
+  texture->SetPixel(1, 1, Color::Blue());
+  // Listed from the bottom-left and split along the rising diagonal, as world quads are.
+  const platform::MeshVertex square[4] = {{{100, 100, 0}, Color::White(), {0, 0}},
+                                          {{100, 300, 0}, Color::White(), {0, 1}},
+                                          {{300, 300, 0}, Color::White(), {1, 1}},
+                                          {{300, 100, 0}, Color::White(), {1, 0}}};
+  const uint32_t split[6] = {0, 1, 2, 2, 3, 0};
+  std::shared_ptr<platform::RenderDevice> shared(device.get(), [](platform::RenderDevice*) {});
+  device->Clear(Color::White());
+  platform::RenderContext screen = platform::RenderContext::ForScreen(shared);
+  screen.DrawTriangles(texture.get(), square, split);
+  shot = device->ReadPixels({});
+  EXPECT_EQ(shot.At(200, 960 - 280), kBlue);
+  EXPECT_EQ(shot.At(200, 960 - 120), kGreen);
 }
 
 TEST_F(UiDrawingTest, ASlicedFrameKeepsItsBorderWidth) {
