@@ -20,9 +20,9 @@ class UIMesh {
   }
   void AddVert(glm::vec2 position, Color color, glm::vec2 uv) { AddVert(MeshVertex{{position, 0.0f}, color, uv}); }
   void AddTriangle(uint32_t a, uint32_t b, uint32_t c) { m_indices.insert(m_indices.end(), {a, b, c}); }
-  // Four corners in order around the quad (bottom-left, top-left, top-right, bottom-right).
-  // They are stored from the top-left corner round: SDL's software renderer draws a
-  // textured rectangle upside down when its first corner is another one.
+  // Four corners in order around the quad (bottom-left, top-left, top-right, bottom-right),
+  // split along the diagonal from the top-left corner, the split the software renderer
+  // draws right (see RectangleSplit).
   void AddQuad(const MeshVertex& bl, const MeshVertex& tl, const MeshVertex& tr, const MeshVertex& br) {
     uint32_t first = AddVert(tl);
     AddVert(tr);
