@@ -2,6 +2,11 @@
 
 namespace platform {
 
+const std::shared_ptr<Material>& MaterialRenderer::sharedMaterial() {
+  if (!m_material) m_material = std::make_shared<Material>();
+  return m_material;
+}
+
 void MaterialRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
   m_material = std::move(material);
   m_ownsMaterial = false;

@@ -2,8 +2,8 @@
 // A world renderer that draws through a material (sprites, quads, lines, particles).
 // Several renderers may share one material, so tinting the shared material tints them
 // all; asking for `material()` gives the renderer its own copy first (made once), so a
-// change to it shows on this renderer alone. With no material it draws with the plain
-// shader in white.
+// change to it shows on this renderer alone. Given no material it draws with the plain
+// shader in white, and asking for its shared material then gives it a plain one.
 #include <memory>
 #include <span>
 
@@ -18,7 +18,7 @@ namespace platform {
 
 class MaterialRenderer : public Renderer {
  public:
-  const std::shared_ptr<Material>& sharedMaterial() const { return m_material; }
+  const std::shared_ptr<Material>& sharedMaterial();
   void SetSharedMaterial(std::shared_ptr<Material> material);
   // This renderer's own material: a copy of the shared one, made the first time.
   Material& material();

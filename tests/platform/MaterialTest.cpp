@@ -137,6 +137,15 @@ TEST(MaterialTest, TintingASharedMaterialTintsEveryRendererThatSharesIt) {
   EXPECT_EQ(left.sharedMaterial()->color(), Color::Green());
 }
 
+TEST(MaterialTest, ARendererGivenNoMaterialAnswersAPlainOne) {
+  support::TestWorld world;
+  auto& quad = platform::GameObject::Create("Tuto").AddComponent<platform::MeshRenderer>();
+  ASSERT_TRUE(quad.sharedMaterial());
+  EXPECT_EQ(quad.sharedMaterial()->shader(), Shader::Default());
+  quad.sharedMaterial()->SetColor(Color::Red());
+  EXPECT_EQ(quad.material().color(), Color::Red());
+}
+
 TEST(MaterialTest, PublishedTexturesGoWithTheEngine) {
   auto texture = std::make_shared<platform::Texture2D>(2, 2);
   {
