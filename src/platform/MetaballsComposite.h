@@ -4,8 +4,9 @@
 // (soft blobs add up where they meet); a pixel is liquid where its strongest channel
 // reaches the threshold, with a soft rim `softness` wide on either side of it. The
 // liquid's colour is that of the first channel, in channel order, that reaches the
-// threshold (in the rim, of the strongest channel), so a layer drawn over the ones
-// above it shows its own colour. The overall opacity multiplies every pixel.
+// threshold (in the rim, of the strongest channel): where fills overlap, as the tube's
+// layers do (each is drawn from the bottom up to its own top), the first liquid shows.
+// The overall opacity multiplies every pixel.
 //
 // The work is a table look-up per pixel, made once per set of settings, so compositing a
 // phone's screen stays a small part of a frame.
