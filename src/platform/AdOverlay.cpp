@@ -16,9 +16,7 @@
 namespace platform {
 namespace {
 
-constexpr Color kBackdrop{0.0f, 0.0f, 0.0f, 0.8f};
-constexpr Color kCard{0.96f, 0.95f, 0.92f, 1.0f};
-constexpr Color kInk{0.13f, 0.14f, 0.18f, 1.0f};
+constexpr Color kInk = UiWidgets::kInkColor;
 constexpr Color kMutedInk{0.38f, 0.40f, 0.45f, 1.0f};
 constexpr Color kClaimColor{0.16f, 0.62f, 0.33f, 1.0f};
 constexpr Color kCloseColor{0.42f, 0.45f, 0.50f, 1.0f};
@@ -47,10 +45,7 @@ AdOverlay& AdOverlay::Create(Transform& parent) {
 void AdOverlay::Build() {
   auto& root = static_cast<RectTransform&>(transform());
   // The backdrop takes every press, so none reaches the game while the ad is up.
-  UiWidgets::Fill(UiWidgets::Stretched("Backdrop", root), kBackdrop);
-
-  RectTransform& card = UiWidgets::Rect("Card", root, {0.5f, 0.5f}, {0.0f, 0.0f}, {860.0f, 760.0f});
-  UiWidgets::Fill(card, kCard);
+  RectTransform& card = UiWidgets::DialogCard(root, 0.8f, {860.0f, 760.0f});
   UiWidgets::Label(UiWidgets::Rect("Title", card, {0.5f, 1.0f}, {0.0f, -100.0f}, {800.0f, 110.0f}), "Simulated ad", 68,
                    kInk);
   m_kind = UiWidgets::Label(UiWidgets::Rect("Kind", card, {0.5f, 1.0f}, {0.0f, -200.0f}, {800.0f, 70.0f}), "", 40,

@@ -9,9 +9,6 @@
 namespace platform {
 namespace {
 
-constexpr Color kBackdrop{0.0f, 0.0f, 0.0f, 0.6f};
-constexpr Color kCard{0.96f, 0.95f, 0.92f, 1.0f};
-constexpr Color kInk{0.13f, 0.14f, 0.18f, 1.0f};
 constexpr Color kQuitColor{0.75f, 0.22f, 0.20f, 1.0f};
 constexpr Color kStayColor{0.16f, 0.45f, 0.72f, 1.0f};
 constexpr glm::vec2 kButtonSize{320.0f, 130.0f};
@@ -28,11 +25,9 @@ ExitDialog& ExitDialog::Create(Transform& parent) {
 
 void ExitDialog::Build() {
   auto& root = static_cast<RectTransform&>(transform());
-  UiWidgets::Fill(UiWidgets::Stretched("Backdrop", root), kBackdrop);
-  RectTransform& card = UiWidgets::Rect("Card", root, {0.5f, 0.5f}, {0.0f, 0.0f}, {800.0f, 460.0f});
-  UiWidgets::Fill(card, kCard);
+  RectTransform& card = UiWidgets::DialogCard(root, 0.6f, {800.0f, 460.0f});
   UiWidgets::Label(UiWidgets::Rect("Question", card, {0.5f, 1.0f}, {0.0f, -120.0f}, {740.0f, 120.0f}),
-                   "Quit the game?", 60, kInk);
+                   "Quit the game?", 60, UiWidgets::kInkColor);
   m_quit = UiWidgets::PushButton("QuitButton", card, {0.5f, 0.0f}, {-190.0f, 120.0f}, kButtonSize, "Quit", kQuitColor);
   m_stay = UiWidgets::PushButton("StayButton", card, {0.5f, 0.0f}, {190.0f, 120.0f}, kButtonSize, "Stay", kStayColor);
   m_quit->onClick.Add(this, &ExitDialog::OnQuit);

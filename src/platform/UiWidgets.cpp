@@ -49,6 +49,13 @@ Text& UiWidgets::Label(RectTransform& rect, const std::string& text, int fontSiz
   return label;
 }
 
+RectTransform& UiWidgets::DialogCard(RectTransform& root, float dimming, glm::vec2 size) {
+  Fill(Stretched("Backdrop", root), Color::Black().WithAlpha(dimming));
+  RectTransform& card = Rect("Card", root, {0.5f, 0.5f}, {0.0f, 0.0f}, size);
+  Fill(card, kCardColor);
+  return card;
+}
+
 Button& UiWidgets::PushButton(const std::string& name, Transform& parent, glm::vec2 anchor, glm::vec2 position,
                               glm::vec2 size, const std::string& label, Color color) {
   RectTransform& rect = Rect(name, parent, anchor, position, size);

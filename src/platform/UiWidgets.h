@@ -19,6 +19,10 @@ class Transform;
 
 class UiWidgets {
  public:
+  // The dialogs' paper and ink.
+  static constexpr Color kCardColor{0.96f, 0.95f, 0.92f, 1.0f};
+  static constexpr Color kInkColor{0.13f, 0.14f, 0.18f, 1.0f};
+
   // A rectangle with both anchors at `anchor` and its pivot in the middle.
   static RectTransform& Rect(const std::string& name, Transform& parent, glm::vec2 anchor, glm::vec2 position,
                              glm::vec2 size);
@@ -31,6 +35,9 @@ class UiWidgets {
   // A label filling `rect`, centred unless told otherwise.
   static Text& Label(RectTransform& rect, const std::string& text, int fontSize, Color color,
                      TextAnchor alignment = TextAnchor::MiddleCenter);
+  // A card of `size` in the middle of `root` over a backdrop darkening the whole of it by
+  // `dimming` (0..1); the backdrop takes every press that misses the card. Answers the card.
+  static RectTransform& DialogCard(RectTransform& root, float dimming, glm::vec2 size);
   // A button of one colour with a centred label over it (the label's object is "Text").
   static Button& PushButton(const std::string& name, Transform& parent, glm::vec2 anchor, glm::vec2 position,
                             glm::vec2 size, const std::string& label, Color color);
