@@ -8,6 +8,7 @@
 #include "HostDevices.h"
 #include "channel/PublisherMessagePump.h"
 #include "content/Content.h"
+#include "data/Constant.h"
 #include "platform/AudioSystem.h"
 #include "platform/DateTime.h"
 #include "platform/DeviceServices.h"
@@ -101,6 +102,8 @@ int GameHost::Run() {
 
   platform::DeviceSettings deviceSettings;
   deviceSettings.publisher.channel = m_options.channel;
+  // The simulated ads offer a reward only at the game's rewarded-video positions.
+  for (const std::string& position : Constant::RewardedVideoPositions()) deviceSettings.publisher.rewardedAds.insert(position);
   if (m_options.headless) {
     deviceSettings.scriptedAds = m_options.ads == "none"   ? platform::AdsMode::None
                                  : m_options.ads == "fail" ? platform::AdsMode::Fail

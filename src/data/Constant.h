@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "data/LevelConfig.h"
 #include "platform/PublisherHost.h"
@@ -33,6 +34,11 @@ class Constant {
   static constexpr const char* famousPanel_1 = "dj_vora";
   static constexpr const char* famousPanel_vip = "box_vora";
   static constexpr const char* mainPanel_unlock = "mission_vora";
+  // Every position above that plays a rewarded video (the rest are interstitials).
+  static std::vector<std::string> RewardedVideoPositions() {
+    return {winPopup_xCoin, loseRVPopup, gemPopup_x2,   policeStation_collectAll, policeStation_freeMoney,
+            bestOffer,      skip,        famousPanel_1, famousPanel_vip,          mainPanel_unlock};
+  }
   static constexpr const char* exit_game = "exit_game";
   static constexpr const char* level_win = "level_win";
   static constexpr const char* level_fail = "level_fail";
