@@ -114,4 +114,25 @@ void Camera::Render() {
   if (RenderSystem* system = RenderSystem::Current()) system->RenderCamera(*this);
 }
 
+void Camera::AddCommandBuffer(CameraEvent event, std::shared_ptr<CommandBuffer> buffer) {
+  if (buffer) m_commandBuffers.emplace_back(event, std::move(buffer));
+}
+
+void Camera::RemoveCommandBuffer(CameraEvent event, const std::shared_ptr<CommandBuffer>& buffer) {
+  for (auto it = m_commandBuffers.begin(); it != m_commandBuffers.end(); ++it) {
+    if (it->first == event && it->second == buffer) {
+      m_commandBuffers.erase(it);
+      return;
+    }
+  }
+}
+
+std::vector<std::shared_ptr<CommandBuffer>> Camera::GetCommandBuffers(CameraEvent event) const {
+  std::vector<std::shared_ptr<CommandBuffer>> out;
+  for (const auto& [e, buffer] : m_commandBuffers) {
+    if (e == event) out.push_back(buffer);
+  }
+  return out;
+}
+
 }  // namespace platform

@@ -16,6 +16,7 @@
 
 #include "platform/Behaviour.h"
 #include "platform/Color.h"
+#include "platform/CommandBuffer.h"
 #include "platform/LayerMask.h"
 #include "platform/Ray.h"
 #include "platform/Rect.h"
@@ -72,6 +73,12 @@ class Camera : public Behaviour {
   // Draws one frame of this camera now, into its target (enabled or not).
   void Render();
 
+  // Extra drawing the camera runs at a point of its frame (after its clear, before its
+  // world), as the liquid effects need.
+  void AddCommandBuffer(CameraEvent event, std::shared_ptr<CommandBuffer> buffer);
+  void RemoveCommandBuffer(CameraEvent event, const std::shared_ptr<CommandBuffer>& buffer);
+  std::vector<std::shared_ptr<CommandBuffer>> GetCommandBuffers(CameraEvent event) const;
+
   void OnEnable() override;
   void OnDisable() override;
 
@@ -82,6 +89,7 @@ class Camera : public Behaviour {
   glm::vec2 HalfExtentAt(float distance) const;
 
   static inline Static<std::vector<Camera*>> s_enabled{};
+  std::vector<std::pair<CameraEvent, std::shared_ptr<CommandBuffer>>> m_commandBuffers;
 };
 
 }  // namespace platform

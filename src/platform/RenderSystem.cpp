@@ -121,6 +121,7 @@ void RenderSystem::RenderCamera(Camera& camera) {
   if (!area.empty()) {
     m_device->SetClipRect(area);
     if (camera.clearFlags == CameraClearFlags::SolidColor) ClearViewport(area, context, camera.backgroundColor);
+    for (const auto& buffer : camera.GetCommandBuffers(CameraEvent::BeforeForwardOpaque)) buffer->Execute(m_device, camera);
     DrawWorld(camera, context);
     for (Canvas* canvas : Canvas::RootCanvases()) {
       if (canvas->renderMode == RenderMode::ScreenSpaceCamera && canvas->worldCamera == &camera) canvas->Draw(context);

@@ -188,3 +188,19 @@ TEST_F(ShaderEffectsTest, ACommandBufferDrawsSwitchedOffRenderersIntoItsTexture)
   buffer.Execute(render.devicePtr(), *camera);
   EXPECT_TRUE(device.draws.empty());
 }
+
+TEST_F(ShaderEffectsTest, ACommandBufferOnTheCameraRunsInEveryFrameOfIt) {
+  auto target = std::make_shared<platform::RenderTexture>(54, 96);
+  ASSERT_TRUE(target->Create());
+  auto buffer = std::make_shared<platform::CommandBuffer>();
+  buffer->SetRenderTarget(target);
+  buffer->ClearRenderTarget(false, true, Color(0, 1, 0, 1));
+  camera->AddCommandBuffer(platform::CameraEvent::BeforeForwardOpaque, buffer);
+  EXPECT_EQ(camera->GetCommandBuffers(platform::CameraEvent::BeforeForwardOpaque).size(), 1u);
+  Frame();
+  EXPECT_EQ(target->ReadBack().At(0, 0), Color32(0, 255, 0, 255));
+  EXPECT_FALSE(device.RenderTarget()) << "the buffer puts the target back";
+
+  camera->RemoveCommandBuffer(platform::CameraEvent::BeforeForwardOpaque, buffer);
+  EXPECT_TRUE(camera->GetCommandBuffers(platform::CameraEvent::BeforeForwardOpaque).empty());
+}
