@@ -22,7 +22,8 @@ bool ReadJsonFile(const std::string& path, platform::Json& json, std::string& er
   }
   try {
     json = platform::Json::parse(*text);
-  } catch (const platform::Json::parse_error& e) {
+  } catch (const platform::Json::exception& e) {
+    // Not only syntax errors: a number too large for any type is refused the same way.
     error = path + ": not JSON: " + e.what();
     return false;
   }

@@ -141,9 +141,12 @@ TEST(ConfigLoader, FileErrorsNameTheFile) {
   std::string error;
   EXPECT_FALSE(ConfigLoader::Load(dir.path(), config, assets, error));
   EXPECT_NE(error.find(dir.File("game_config.json") + ": cannot read"), std::string::npos) << error;
-  datatest::WriteBytes(dir.File("game_config.json"), "{\"game\": {");
-  EXPECT_FALSE(ConfigLoader::Load(dir.path(), config, assets, error));
-  EXPECT_NE(error.find(dir.File("game_config.json") + ": not JSON"), std::string::npos) << error;
+  // Broken syntax, and a number too large for any type (found by fuzzing: it used to escape).
+  for (const char* text : {"{\"game\": {", "20000022E0000000200000002"}) {
+    datatest::WriteBytes(dir.File("game_config.json"), text);
+    EXPECT_FALSE(ConfigLoader::Load(dir.path(), config, assets, error));
+    EXPECT_NE(error.find(dir.File("game_config.json") + ": not JSON"), std::string::npos) << error;
+  }
 }
 
 class GameConfigRemoteSettings : public datatest::DataFixture {};

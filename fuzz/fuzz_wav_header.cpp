@@ -1,0 +1,10 @@
+// Any bytes as a sound file's header: a length and format, or a refusal, never a crash.
+#include <cstdint>
+#include <span>
+
+#include "platform/WavInfo.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  (void)platform::WavInfo::Parse(std::span<const uint8_t>(data, size));
+  return 0;
+}
