@@ -93,8 +93,6 @@ bool CommandLine::Parse(const std::vector<std::string>& args, Options& o, std::s
       o.help = true;
     } else if (arg == "--headless") {
       o.headless = true;
-    } else if (arg == "--autoplay") {
-      o.autoplay = true;
     } else if (arg == "save" && i == 0) {
       if (!ParseSave(args, i, o, error)) return false;
     } else if (auto it = ValueOptions().find(arg); it != ValueOptions().end()) {
@@ -139,7 +137,6 @@ Options:
   --channel NAME      the publisher channel to simulate (default: desktop)
   --ads MODE          headless ad answers: ready, none or fail (default: ready)
   --scene NAME        start in this scene instead of the boot scene's choice
-  --autoplay          the built-in player plays cases
   --help              show this text
 
 Save commands print the stored progress, or copy it to or from FILE; import checks that

@@ -9,7 +9,6 @@
 struct Options {
   bool headless = false;
   bool help = false;
-  bool autoplay = false;
   std::optional<long> frames;
   std::optional<double> seconds;
   std::optional<double> fixedDt;
