@@ -64,11 +64,15 @@ TEST_F(PictureLookupTest, FaceIndex44LoadsVilain49AndKeepsIt) {
 }
 
 TEST_F(PictureLookupTest, EachKindOfPictureHasItsResourceName) {
-  EXPECT_EQ(ApplicationManager::GetWeaponSprites(4), Picture("book"));
+  // Registered before the look-ups: the order in which a comparison's sides run is the compiler's.
+  auto book = Picture("book");
+  auto dna = Picture("adn-3");
+  auto print = Picture("fingerprint_01");
+  EXPECT_EQ(ApplicationManager::GetWeaponSprites(4), book);
   EXPECT_TRUE(world.logs().Contains("GetWeaponSprites:book"));
-  EXPECT_EQ(ApplicationManager::GetDNASprites(2), Picture("adn-3"));
+  EXPECT_EQ(ApplicationManager::GetDNASprites(2), dna);
   EXPECT_TRUE(world.logs().Contains("GetDNASprites2"));
-  EXPECT_EQ(ApplicationManager::GetFingerPrintSprites(1), Picture("fingerprint_01"));
+  EXPECT_EQ(ApplicationManager::GetFingerPrintSprites(1), print);
   EXPECT_TRUE(world.logs().Contains("GetFingerPrintSprites1"));
 }
 
