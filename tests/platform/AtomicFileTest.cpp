@@ -13,6 +13,7 @@
 
 #include "platform/Json.h"
 #include "platform/Log.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -22,11 +23,8 @@ using platform::AtomicFile;
 class AtomicFileTest : public testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "atomicfile-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    m_folder = pattern;
+    m_folder = m_temp.path();
   }
-  void TearDown() override { fs::remove_all(m_folder); }
 
   std::string Path(const std::string& name) const { return (m_folder / name).string(); }
 
@@ -38,6 +36,7 @@ class AtomicFileTest : public testing::Test {
     return names;
   }
 
+  support::TempDir m_temp;  // removed with its content after each test
   fs::path m_folder;
 };
 

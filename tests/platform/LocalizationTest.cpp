@@ -9,6 +9,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Log.h"
 #include "platform/StaticState.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -131,12 +132,9 @@ class LocalizationFileTest : public LocalizationTest {
  protected:
   void SetUp() override {
     LocalizationTest::SetUp();
-    std::string pattern = (fs::temp_directory_path() / "localization-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    m_folder = pattern;
+    m_folder = m_temp.path();
   }
   void TearDown() override {
-    fs::remove_all(m_folder);
     LocalizationTest::TearDown();
   }
   std::string Write(const std::string& name, const std::string& text) {
@@ -144,6 +142,7 @@ class LocalizationFileTest : public LocalizationTest {
     EXPECT_TRUE(platform::AtomicFile::Write(path, text));
     return path;
   }
+  support::TempDir m_temp;  // removed with its content after each test
   fs::path m_folder;
 };
 

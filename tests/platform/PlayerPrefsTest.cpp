@@ -11,6 +11,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -22,15 +23,12 @@ using platform::PlayerPrefs;
 class PlayerPrefsTest : public testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "playerprefs-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    m_folder = pattern;
+    m_folder = m_temp.path();
     m_path = (m_folder / "prefs.json").string();
     PlayerPrefs::Open(m_path);
   }
   void TearDown() override {
     PlayerPrefs::Close();
-    fs::remove_all(m_folder);
   }
 
   void Reopen() {
@@ -38,6 +36,7 @@ class PlayerPrefsTest : public testing::Test {
     PlayerPrefs::Open(m_path);
   }
 
+  support::TempDir m_temp;  // removed with its content after each test
   fs::path m_folder;
   std::string m_path;
 };

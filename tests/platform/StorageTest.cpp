@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "support/TestWorld.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -58,14 +60,12 @@ INSTANTIATE_TEST_SUITE_P(
 class StorageTest : public testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "storage-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    m_folder = pattern;
+    m_folder = m_temp.path();
   }
   void TearDown() override {
     Storage::SetPrivateFolder("");
-    fs::remove_all(m_folder);
   }
+  support::TempDir m_temp;  // removed with its content after each test
   fs::path m_folder;
 };
 
