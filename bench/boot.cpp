@@ -10,13 +10,13 @@
 #include <string>
 
 #include "content/Content.h"
-#include "platform/DeviceServices.h"
-#include "platform/Devices.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/SceneManager.h"
-#include "platform/Storage.h"
+#include "platform/setup/DeviceServices.h"
+#include "platform/setup/Devices.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/io/PlayerPrefs.h"
+#include "platform/core/SceneManager.h"
+#include "platform/io/Storage.h"
 
 namespace {
 

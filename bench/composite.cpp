@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/MetaballsComposite.h"
+#include "platform/render/MetaballsComposite.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 
 #include "data/GameDatas.h"
 #include "data/SaveFile.h"
-#include "platform/AtomicFile.h"
-#include "platform/Log.h"
-#include "platform/PlayerPrefs.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/core/Log.h"
+#include "platform/io/PlayerPrefs.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "content/scenes/BootScene.h"
 #include "content/scenes/ContentFolder.h"
 #include "content/scenes/MainScene.h"
-#include "platform/AudioClipLoader.h"
-#include "platform/Localization.h"
-#include "platform/SceneManager.h"
+#include "platform/audio/AudioClipLoader.h"
+#include "platform/io/Localization.h"
+#include "platform/core/SceneManager.h"
 
 namespace content {
 namespace {

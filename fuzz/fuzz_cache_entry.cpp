@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Log.h"
-#include "platform/PlayerPrefs.h"
+#include "platform/core/Log.h"
+#include "platform/io/PlayerPrefs.h"
 #include "services/DataCache.h"
 
 using Brannock::Services::DevTools::Cache::DataCache;

@@ -6,8 +6,8 @@
 #include "data/ConfigLoader.h"
 #include "data/GameAssets.h"
 #include "data/GameConfig.h"
-#include "platform/AtomicFile.h"
-#include "platform/Log.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/core/Log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   platform::Log::SetLevel(platform::LogLevel::None);

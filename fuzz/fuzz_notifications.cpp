@@ -4,9 +4,9 @@
 #include <string>
 #include <unistd.h>
 
-#include "platform/AtomicFile.h"
-#include "platform/DesktopNotifications.h"
-#include "platform/Log.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/device/DesktopNotifications.h"
+#include "platform/core/Log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   platform::Log::SetLevel(platform::LogLevel::None);

@@ -5,9 +5,9 @@
 #include <string>
 #include <unistd.h>
 
-#include "platform/AtomicFile.h"
-#include "platform/Log.h"
-#include "platform/PlayerPrefs.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/core/Log.h"
+#include "platform/io/PlayerPrefs.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   platform::Log::SetLevel(platform::LogLevel::None);

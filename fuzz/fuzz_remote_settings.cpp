@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/Log.h"
-#include "platform/RemoteSettings.h"
+#include "platform/core/Log.h"
+#include "platform/device/RemoteSettings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   platform::Log::SetLevel(platform::LogLevel::None);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "data/SaveFile.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   platform::Log::SetLevel(platform::LogLevel::None);

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/WavInfo.h"
+#include "platform/io/WavInfo.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)platform::WavInfo::Parse(std::span<const uint8_t>(data, size));

@@ -5,7 +5,7 @@
 #include <functional>
 #include <map>
 
-#include "platform/DateTime.h"
+#include "platform/core/DateTime.h"
 
 namespace {
 

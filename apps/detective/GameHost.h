@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "CommandLine.h"
-#include "platform/Clock.h"
+#include "platform/core/Clock.h"
 
 class GameHost {
  public:

@@ -5,13 +5,13 @@
 #include <memory>
 #include <string>
 
-#include "platform/AudioDevice.h"
-#include "platform/EngineSetup.h"
-#include "platform/ImageLoader.h"
-#include "platform/PixelBuffer.h"
-#include "platform/RenderDevice.h"
-#include "platform/TextRasterizer.h"
-#include "platform/Window.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/setup/EngineSetup.h"
+#include "platform/render/ImageLoader.h"
+#include "platform/render/PixelBuffer.h"
+#include "platform/render/RenderDevice.h"
+#include "platform/render/TextRasterizer.h"
+#include "platform/input/Window.h"
 
 class HostDevices {
  public:

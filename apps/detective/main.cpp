@@ -6,7 +6,7 @@
 #include "CommandLine.h"
 #include "GameHost.h"
 #include "data/SaveFileTool.h"
-#include "platform/Storage.h"
+#include "platform/io/Storage.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/AssetPaths.h"
-#include "platform/Log.h"
+#include "platform/io/AssetPaths.h"
+#include "platform/core/Log.h"
 
 namespace fs = std::filesystem;
 

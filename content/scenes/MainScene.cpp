@@ -1,7 +1,7 @@
 #include "content/scenes/MainScene.h"
 
 #include "app/ASceneManager.h"
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 
 namespace content {
 namespace {

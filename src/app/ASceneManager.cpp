@@ -1,7 +1,7 @@
 #include "app/ASceneManager.h"
 
 #include "app/ApplicationManager.h"
-#include "platform/SceneManager.h"
+#include "platform/core/SceneManager.h"
 #include "ui/AUIManager.h"
 
 std::string ASceneManager::SceneName(Scene scene) {

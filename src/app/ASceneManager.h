@@ -4,10 +4,10 @@
 // and registers itself as the current scene manager.
 #include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/Event.h"
-#include "platform/Ref.h"
-#include "platform/StaticState.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
+#include "platform/core/StaticState.h"
 
 namespace Tarvel::UI {
 class AUIManager;

@@ -14,11 +14,11 @@
 #include "app/AssetLookups.h"
 #include "app/CultureInfo.h"
 #include "app/Economy.h"
-#include "platform/Behaviour.h"
-#include "platform/Coroutine.h"
-#include "platform/Event.h"
-#include "platform/Ref.h"
-#include "platform/StaticState.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Coroutine.h"
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
+#include "platform/core/StaticState.h"
 
 class GameAssets;
 class GameConfig;

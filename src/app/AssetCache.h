@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/Log.h"
-#include "platform/Resources.h"
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
 
 template <class T>
 class AssetCache {

@@ -2,7 +2,7 @@
 
 #include "app/WeaponSpriteNames.h"
 #include "data/Constant.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 AssetLookups::LevelAsset AssetLookups::GetLevel(AssetCache<platform::Prefab>& cache, const std::string& logName,
                                                 int32_t index, const std::string& path) {

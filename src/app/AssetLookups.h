@@ -7,9 +7,9 @@
 #include <string>
 
 #include "app/AssetCache.h"
-#include "platform/Prefab.h"
-#include "platform/Sprite.h"
-#include "platform/StaticState.h"
+#include "platform/core/Prefab.h"
+#include "platform/render/Sprite.h"
+#include "platform/core/StaticState.h"
 
 class AssetLookups {
  public:

@@ -1,6 +1,6 @@
 #include "app/CultureInfo.h"
 
-#include "platform/Localization.h"
+#include "platform/io/Localization.h"
 
 const std::vector<CultureInfo>& CultureInfo::GetSpecificCultures() {
   static const std::vector<CultureInfo> cultures = {

@@ -3,7 +3,7 @@
 #include "app/ApplicationManager.h"
 #include "data/GameConfig.h"
 #include "data/GameDatas.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace {
 

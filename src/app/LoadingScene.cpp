@@ -1,8 +1,8 @@
 #include "app/LoadingScene.h"
 
 #include "channel/CoreManager.h"
-#include "platform/Devices.h"
-#include "platform/SceneManager.h"
+#include "platform/setup/Devices.h"
+#include "platform/core/SceneManager.h"
 
 void LoadingScene::Start() {
   ConfigureCrashReporter();

@@ -2,7 +2,7 @@
 // The first scene's start: switches on crash reporting, then opens the main scene.
 #include <string>
 
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 class LoadingScene : public platform::Behaviour {
  public:

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/StaticState.h"
+#include "platform/core/StaticState.h"
 
 class SceneAudioSources {
  public:

@@ -5,9 +5,9 @@
 
 #include "app/SceneAudioSources.h"
 #include "data/GameAssets.h"
-#include "platform/AudioSource.h"
-#include "platform/FindObjects.h"
-#include "platform/Ref.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/FindObjects.h"
+#include "platform/core/Ref.h"
 
 void AudioHooks::BindMixer(GameAssets& assets, std::shared_ptr<platform::AudioMixer> mixer) {
   if (!mixer) mixer = platform::AudioMixer::Main();

@@ -6,7 +6,7 @@
 //    of the loaded scenes, active or not.
 #include <memory>
 
-#include "platform/AudioMixer.h"
+#include "platform/audio/AudioMixer.h"
 
 class GameAssets;
 

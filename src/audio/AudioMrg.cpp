@@ -4,7 +4,7 @@
 #include "audio/AudioClipPath.h"
 #include "data/GameDatas.h"
 #include "data/PlayerPrefDatas.h"
-#include "platform/Resources.h"
+#include "platform/core/Resources.h"
 
 void AudioMrg::Awake() {
   m_instance = platform::Ref<AudioMrg>(this);

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "audio/AudioSourcePool.h"
-#include "platform/AudioClip.h"
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
-#include "platform/StaticState.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/StaticState.h"
 
 class AudioMrg : public platform::Behaviour {
  public:

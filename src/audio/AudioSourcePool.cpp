@@ -1,8 +1,8 @@
 #include "audio/AudioSourcePool.h"
 
-#include "platform/FindObjects.h"
-#include "platform/GameObject.h"
-#include "platform/Time.h"
+#include "platform/core/FindObjects.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 
 platform::AudioSource* AudioSourcePool::Play(const Clip& clip, bool loop) {
   const int frame = platform::Time::frameCount();

@@ -7,9 +7,9 @@
 #include <list>
 #include <memory>
 
-#include "platform/AudioClip.h"
-#include "platform/AudioSource.h"
-#include "platform/Ref.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Ref.h"
 
 class AudioSourcePool {
  public:

@@ -1,6 +1,6 @@
 #include "audio/UISounds.h"
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 
 void UISounds::Start() {
   if (!singleton()) {

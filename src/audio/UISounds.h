@@ -1,9 +1,9 @@
 #pragma once
 // Holds one ready audio source for the button click, so a click sounds at once.
-#include "platform/AudioSource.h"
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
-#include "platform/StaticState.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/StaticState.h"
 
 class UISounds : public platform::Behaviour {
  public:

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/Log.h"
-#include "platform/PublisherHost.h"
+#include "platform/core/Log.h"
+#include "platform/host/PublisherHost.h"
 
 namespace Qx {
 namespace {

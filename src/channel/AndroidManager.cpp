@@ -1,9 +1,9 @@
 #include "channel/AndroidManager.h"
 
-#include "platform/Devices.h"
-#include "platform/HostCallError.h"
-#include "platform/Log.h"
-#include "platform/PublisherHost.h"
+#include "platform/setup/Devices.h"
+#include "platform/host/HostCallError.h"
+#include "platform/core/Log.h"
+#include "platform/host/PublisherHost.h"
 
 namespace Qx {
 

@@ -4,7 +4,7 @@
 // answers nothing, after a log line.
 #include <string>
 
-#include "platform/HostValue.h"
+#include "platform/host/HostValue.h"
 #include "services/QxSingleton.h"
 
 namespace platform {

@@ -6,7 +6,7 @@
 #include "channel/CoreAndroid.h"
 #include "channel/PayAndroid.h"
 #include "channel/TjAndroid.h"
-#include "platform/ClassRegistry.h"
+#include "platform/core/ClassRegistry.h"
 
 namespace Qx {
 namespace {

@@ -1,9 +1,9 @@
 #include "channel/NativeAdRect.h"
 
-#include "platform/Canvas.h"
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
-#include "platform/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/core/Screen.h"
 
 namespace Qx {
 

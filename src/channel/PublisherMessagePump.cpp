@@ -1,8 +1,8 @@
 #include "channel/PublisherMessagePump.h"
 
-#include "platform/Devices.h"
-#include "platform/Engine.h"
-#include "platform/PublisherHost.h"
+#include "platform/setup/Devices.h"
+#include "platform/core/Engine.h"
+#include "platform/host/PublisherHost.h"
 
 namespace Qx {
 

@@ -5,8 +5,8 @@
 #include "data/GameAssets.h"
 #include "data/GameConfig.h"
 #include "data/SavedDatas.h"
-#include "platform/AtomicFile.h"
-#include "platform/Json.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/core/Json.h"
 
 namespace {
 

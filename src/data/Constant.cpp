@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "data/CaseTableRows.h"
-#include "platform/Log.h"
-#include "platform/PlayerPrefs.h"
+#include "platform/core/Log.h"
+#include "platform/io/PlayerPrefs.h"
 
 platform::Static<Constant::LevelTable> Constant::newLevel;
 platform::Static<Constant::LevelTable> Constant::famousLevel;

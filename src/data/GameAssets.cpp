@@ -1,6 +1,6 @@
 #include "data/GameAssets.h"
 
-#include "data/JsonFieldReader.h"
+#include "platform/io/JsonFieldReader.h"
 
 namespace {
 

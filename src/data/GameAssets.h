@@ -8,7 +8,7 @@
 
 #include "data/DailyMissionInfos.h"
 #include "data/PredefinedLevels.h"
-#include "platform/Json.h"
+#include "platform/core/Json.h"
 
 class GameAssets {
  public:

@@ -1,7 +1,7 @@
 #include "data/GameConfig.h"
 
-#include "data/JsonFieldReader.h"
-#include "platform/Log.h"
+#include "platform/io/JsonFieldReader.h"
+#include "platform/core/Log.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "data/AdsSettings.h"
 #include "data/ApplicationConfig.h"
 #include "data/GameSettings.h"
-#include "platform/RemoteSettings.h"
-#include "platform/Json.h"
+#include "platform/device/RemoteSettings.h"
+#include "platform/core/Json.h"
 
 class GameConfig {
  public:

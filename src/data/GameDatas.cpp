@@ -4,10 +4,10 @@
 
 #include "data/GameAssets.h"
 #include "data/SaveFile.h"
-#include "platform/DateTime.h"
-#include "platform/Log.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/Storage.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Log.h"
+#include "platform/io/PlayerPrefs.h"
+#include "platform/io/Storage.h"
 
 platform::Static<bool> GameDatas::isInitialized{false};
 platform::Static<platform::Event<>> GameDatas::onLoadComplete;

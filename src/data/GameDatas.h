@@ -9,8 +9,8 @@
 #include "data/MissionInfo.h"
 #include "data/PlayerPrefDatas.h"
 #include "data/SavedDatas.h"
-#include "platform/Event.h"
-#include "platform/StaticState.h"
+#include "platform/core/Event.h"
+#include "platform/core/StaticState.h"
 
 class GameAssets;
 

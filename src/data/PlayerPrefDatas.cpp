@@ -1,7 +1,7 @@
 #include "data/PlayerPrefDatas.h"
 
 #include "data/PlayerPrefKey.h"
-#include "platform/PlayerPrefs.h"
+#include "platform/io/PlayerPrefs.h"
 
 using platform::PlayerPrefs;
 

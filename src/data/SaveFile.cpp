@@ -4,8 +4,8 @@
 #include <system_error>
 
 #include "data/ObjectStreamFormat.h"
-#include "platform/AtomicFile.h"
-#include "platform/Log.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/core/Log.h"
 
 namespace fs = std::filesystem;
 

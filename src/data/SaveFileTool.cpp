@@ -6,8 +6,8 @@
 
 #include "data/PlayerPrefKey.h"
 #include "data/SaveFile.h"
-#include "platform/AtomicFile.h"
-#include "platform/PlayerPrefs.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/io/PlayerPrefs.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "data/SavedDatas.h"
 
-#include "data/JsonFieldReader.h"
+#include "platform/io/JsonFieldReader.h"
 
 using platform::Json;
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "data/FamousLevelData.h"
-#include "platform/Json.h"
+#include "platform/core/Json.h"
 
 struct SavedDatas {
   static constexpr const char* FILENAME = "product.sav";

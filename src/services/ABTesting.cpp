@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "platform/Log.h"
-#include "platform/Random.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "services/AnalyticsCenter.h"
 #include "services/DataCache.h"
 #include "services/UserDataInfos.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Json.h"
+#include "platform/core/Json.h"
 
 class ABTestingConfig {
  public:

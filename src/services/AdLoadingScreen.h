@@ -3,11 +3,11 @@
 // most one at a time.
 #include <memory>
 
-#include "platform/GameObject.h"
-#include "platform/Prefab.h"
-#include "platform/Ref.h"
-#include "platform/StaticState.h"
-#include "platform/Transform.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Prefab.h"
+#include "platform/core/Ref.h"
+#include "platform/core/StaticState.h"
+#include "platform/core/Transform.h"
 
 namespace Brannock::Services::ExternalServices::Ads {
 

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "platform/ClassRegistry.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Time.h"
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "services/AdLoadingScreen.h"
 #include "services/AdsEvents.h"
 #include "services/AdsExceptions.h"

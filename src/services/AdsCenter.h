@@ -10,13 +10,13 @@
 #include <optional>
 #include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/Coroutine.h"
-#include "platform/Prefab.h"
-#include "platform/Promise.h"
-#include "platform/Ref.h"
-#include "platform/StaticState.h"
-#include "platform/Transform.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Coroutine.h"
+#include "platform/core/Prefab.h"
+#include "platform/core/Promise.h"
+#include "platform/core/Ref.h"
+#include "platform/core/StaticState.h"
+#include "platform/core/Transform.h"
 #include "services/AD_LOCATION.h"
 #include "services/AD_TYPE.h"
 #include "services/CONSENT_TYPE.h"

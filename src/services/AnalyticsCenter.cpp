@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "platform/ClassRegistry.h"
-#include "platform/Log.h"
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/Log.h"
 #include "services/GameAnalyticsProvider.h"
 #include "services/MainThreadExecutor.h"
 #include "services/TenjinProvider.h"

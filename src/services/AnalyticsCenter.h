@@ -15,8 +15,8 @@
 #include <set>
 #include <string>
 
-#include "platform/Coroutine.h"
-#include "platform/StaticState.h"
+#include "platform/core/Coroutine.h"
+#include "platform/core/StaticState.h"
 #include "services/AnalyticsParameters.h"
 #include "services/IAnalyticsProvider.h"
 #include "services/PROVIDERS.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <variant>
 
-#include "platform/Json.h"
+#include "platform/core/Json.h"
 #include "services/DictionnaryExtensions.h"
 
 namespace Brannock::Services::ExternalServices::Analytics {

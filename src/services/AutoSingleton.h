@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/FindObjects.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Ref.h"
-#include "platform/StaticState.h"
-#include "platform/World.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/FindObjects.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Ref.h"
+#include "platform/core/StaticState.h"
+#include "platform/core/World.h"
 
 template <class T>
 class AutoSingleton : public platform::Behaviour {

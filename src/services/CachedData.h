@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/Json.h"
+#include "platform/core/Json.h"
 #include "services/JSONObjectClass.h"
 
 namespace Brannock::Services::DevTools::Cache {

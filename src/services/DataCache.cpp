@@ -5,7 +5,7 @@
 #include <mutex>
 #include <utility>
 
-#include "platform/PlayerPrefs.h"
+#include "platform/io/PlayerPrefs.h"
 #include "services/MainThreadExecutor.h"
 
 namespace Brannock::Services::DevTools::Cache {

@@ -16,10 +16,10 @@
 #include <thread>
 #include <vector>
 
-#include "platform/DateTime.h"
-#include "platform/Json.h"
-#include "platform/Log.h"
-#include "platform/StaticState.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Json.h"
+#include "platform/core/Log.h"
+#include "platform/core/StaticState.h"
 #include "services/CachedData.h"
 #include "services/JSONExtensions.h"
 #include "services/JSONNode.h"

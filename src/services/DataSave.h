@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Json.h"
-#include "platform/Log.h"
-#include "platform/StaticState.h"
+#include "platform/core/Json.h"
+#include "platform/core/Log.h"
+#include "platform/core/StaticState.h"
 #include "services/KeyNotFoundException.h"
 #include "services/ServiceExceptions.h"
 

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Json.h"
+#include "platform/core/Json.h"
 
 namespace Brannock::Services {
 

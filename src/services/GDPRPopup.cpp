@@ -1,9 +1,9 @@
 #include "services/GDPRPopup.h"
 
-#include "platform/Animator.h"
-#include "platform/ExternalBrowser.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/anim/Animator.h"
+#include "platform/device/ExternalBrowser.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "services/AdsCenter.h"
 #include "services/CONSENT_TYPE.h"
 

@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/Promise.h"
-#include "platform/StaticState.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Promise.h"
+#include "platform/core/StaticState.h"
 
 class GDPRPopup : public platform::Behaviour {
  public:

@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "platform/AnalyticsSdk.h"
-#include "platform/Devices.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/device/AnalyticsSdk.h"
+#include "platform/setup/Devices.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "services/CommonEventName.h"
 
 namespace Brannock::Services::ExternalServices::Analytics {

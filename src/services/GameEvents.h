@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/Json.h"
-#include "platform/StaticState.h"
+#include "platform/core/Json.h"
+#include "platform/core/StaticState.h"
 #include "services/AnalyticsParameters.h"
 #include "services/COMPLETION_STATUS.h"
 #include "services/DictionnaryExtensions.h"

@@ -2,7 +2,7 @@
 // One ad network as the ads center drives it.
 #include <string>
 
-#include "platform/Promise.h"
+#include "platform/core/Promise.h"
 #include "services/CONSENT_TYPE.h"
 
 namespace Brannock::Services::ExternalServices::Ads {

@@ -5,7 +5,7 @@
 // content directly do nothing on a record, since the record owns its fields.
 #include <string>
 
-#include "platform/Json.h"
+#include "platform/core/Json.h"
 #include "services/JSONNode.h"
 
 namespace Brannock::Libs::JSON {

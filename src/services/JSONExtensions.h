@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/Json.h"
+#include "platform/core/Json.h"
 #include "services/DictionnaryExtensions.h"
 #include "services/JSONBasedClass.h"
 #include "services/JSONNode.h"

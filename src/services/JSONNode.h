@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/Json.h"
+#include "platform/core/Json.h"
 
 namespace Brannock::Libs::JSON {
 

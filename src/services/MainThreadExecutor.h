@@ -13,10 +13,10 @@
 #include <thread>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Coroutine.h"
-#include "platform/Ref.h"
-#include "platform/StaticState.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Coroutine.h"
+#include "platform/core/Ref.h"
+#include "platform/core/StaticState.h"
 
 namespace Brannock::Services::DevTools {
 class Sequence;

@@ -14,7 +14,7 @@
 #include <utility>
 #include <variant>
 
-#include "platform/Promise.h"
+#include "platform/core/Promise.h"
 #include "services/MainThreadExecutor.h"
 
 class PromiseExtensions {

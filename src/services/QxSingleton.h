@@ -10,7 +10,7 @@
 #include <memory>
 #include <mutex>
 
-#include "platform/StaticState.h"
+#include "platform/core/StaticState.h"
 #include "services/ISingleton.h"
 #include "services/SingletonCreator.h"
 

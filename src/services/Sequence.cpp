@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/Time.h"
+#include "platform/core/Time.h"
 #include "services/MainThreadExecutor.h"
 
 namespace Brannock::Services::DevTools {

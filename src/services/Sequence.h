@@ -13,7 +13,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/Coroutine.h"
+#include "platform/core/Coroutine.h"
 
 namespace Brannock::Services::DevTools {
 

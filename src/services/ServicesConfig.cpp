@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "platform/AtomicFile.h"
+#include "platform/io/AtomicFile.h"
 #include "services/GDPRPopup.h"
 #include "services/TenjinProvider.h"
 

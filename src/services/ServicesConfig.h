@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Json.h"
+#include "platform/core/Json.h"
 #include "services/ABTestingConfig.h"
 
 class ServicesConfig {

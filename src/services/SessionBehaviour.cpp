@@ -1,6 +1,6 @@
 #include "services/SessionBehaviour.h"
 
-#include "platform/Time.h"
+#include "platform/core/Time.h"
 #include "services/GameEvents.h"
 
 void SessionBehaviour::OnApplicationFocus(bool focused) {

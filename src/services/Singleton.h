@@ -6,10 +6,10 @@
 //   class GameManager : public Singleton<GameManager> { ... };
 //
 // A subclass that has its own Awake calls Singleton<T>::Awake() first.
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
-#include "platform/StaticState.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/core/StaticState.h"
 
 template <class T>
 class Singleton : public platform::Behaviour {

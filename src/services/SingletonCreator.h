@@ -16,7 +16,7 @@
 #include <string>
 #include <type_traits>
 
-#include "platform/FindObjects.h"
+#include "platform/core/FindObjects.h"
 
 namespace Qx::Extend {
 

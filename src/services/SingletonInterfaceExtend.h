@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/ClassRegistry.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/ClassRegistry.h"
 
 namespace Qx::Extend {
 

@@ -1,6 +1,6 @@
 #include "services/TenjinBehaviour.h"
 
-#include "platform/AttributionSdk.h"
+#include "platform/device/AttributionSdk.h"
 #include "services/TenjinProvider.h"
 
 namespace Brannock::Services::ExternalServices::Analytics {

@@ -1,6 +1,6 @@
 #pragma once
 // Reconnects the attribution service whenever the game comes back from pause.
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 namespace Brannock::Services::ExternalServices::Analytics {
 

@@ -1,9 +1,9 @@
 #include "services/TenjinProvider.h"
 
-#include "platform/AttributionSdk.h"
-#include "platform/Devices.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/device/AttributionSdk.h"
+#include "platform/setup/Devices.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "services/TenjinBehaviour.h"
 
 namespace Brannock::Services::ExternalServices::Analytics {

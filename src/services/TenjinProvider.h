@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/StaticState.h"
+#include "platform/core/StaticState.h"
 #include "services/IAnalyticsProvider.h"
 
 namespace platform {

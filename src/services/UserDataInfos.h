@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/StaticState.h"
+#include "platform/core/StaticState.h"
 
 namespace Brannock::Services::MetaGame::UserDataInfos {
 

@@ -1,8 +1,8 @@
 #pragma once
 // A popup the player may close, by its close button or the back key. Whoever wants to hear
 // about the next close subscribes to onClosed; it is heard once, then forgotten.
-#include "platform/Event.h"
-#include "platform/Ref.h"
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
 #include "ui/AUIPopup.h"
 
 namespace Tarvel::UI {

@@ -2,8 +2,8 @@
 // A question with an accept and a decline button. Closing it any other way (the close
 // button, the back key, another popup taking its place) counts as declining, so a caller
 // always hears one of the two answers.
-#include "platform/Event.h"
-#include "platform/Ref.h"
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
 #include "ui/AClosablePopup.h"
 
 namespace Tarvel::UI {

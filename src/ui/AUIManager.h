@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "app/ASceneManager.h"
-#include "platform/Behaviour.h"
-#include "platform/Canvas.h"
-#include "platform/Ref.h"
+#include "platform/core/Behaviour.h"
+#include "platform/ui/Canvas.h"
+#include "platform/core/Ref.h"
 #include "ui/AUIManagerStack.h"
 #include "ui/AUIPanel.h"
 #include "ui/AUIPopup.h"

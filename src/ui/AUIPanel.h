@@ -7,12 +7,12 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/Behaviour.h"
-#include "platform/CanvasGroup.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
-#include "platform/StaticState.h"
-#include "platform/Tweener.h"
+#include "platform/core/Behaviour.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/core/StaticState.h"
+#include "platform/anim/Tweener.h"
 #include "ui/TypeKey.h"
 
 namespace Tarvel::UI {

@@ -1,6 +1,6 @@
 #include "ui/AUIPopup.h"
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 
 namespace Tarvel::UI {
 

@@ -2,10 +2,10 @@
 // A dialog over the panels. Every popup tells the whole game when it is shown and hidden,
 // through two class-wide events, so the UI manager tracks a popup however it was opened
 // (even one activated directly by content).
-#include "platform/Behaviour.h"
-#include "platform/Event.h"
-#include "platform/Ref.h"
-#include "platform/StaticState.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
+#include "platform/core/StaticState.h"
 
 namespace Tarvel::UI {
 

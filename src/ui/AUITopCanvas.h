@@ -2,8 +2,8 @@
 // A strip that stays above the panels (the currency bar, the options bar), shown or hidden
 // by the UI manager on request. The base only remembers the request; a concrete strip
 // animates in or out.
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
 #include "ui/TypeKey.h"
 
 namespace Tarvel::UI {

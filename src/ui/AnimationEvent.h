@@ -3,8 +3,8 @@
 // a button, play a sound) and the clip's events name the index.
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Event.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Event.h"
 
 class AnimationEvent : public platform::Behaviour {
  public:

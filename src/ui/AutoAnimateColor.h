@@ -3,11 +3,11 @@
 // glowing frame).
 #include <vector>
 
-#include "platform/AnimationCurve.h"
-#include "platform/Behaviour.h"
-#include "platform/Color.h"
-#include "platform/Image.h"
-#include "platform/Ref.h"
+#include "platform/anim/AnimationCurve.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Color.h"
+#include "platform/ui/Image.h"
+#include "platform/core/Ref.h"
 
 class AutoAnimateColor : public platform::Behaviour {
  public:

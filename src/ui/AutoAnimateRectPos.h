@@ -5,10 +5,10 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/AnimationCurve.h"
-#include "platform/Behaviour.h"
-#include "platform/RectTransform.h"
-#include "platform/Ref.h"
+#include "platform/anim/AnimationCurve.h"
+#include "platform/core/Behaviour.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/core/Ref.h"
 
 class AutoAnimateRectPos : public platform::Behaviour {
  public:

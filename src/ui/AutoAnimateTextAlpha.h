@@ -3,11 +3,11 @@
 // stays the one it had when it started (an invitation to tap).
 #include <vector>
 
-#include "platform/AnimationCurve.h"
-#include "platform/Behaviour.h"
-#include "platform/Color.h"
-#include "platform/Ref.h"
-#include "platform/Text.h"
+#include "platform/anim/AnimationCurve.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Color.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Text.h"
 
 class AutoAnimateTextAlpha : public platform::Behaviour {
  public:

@@ -2,11 +2,11 @@
 // A label whose colour loops between two colours by its curve.
 #include <vector>
 
-#include "platform/AnimationCurve.h"
-#include "platform/Behaviour.h"
-#include "platform/Color.h"
-#include "platform/Ref.h"
-#include "platform/Text.h"
+#include "platform/anim/AnimationCurve.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Color.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Text.h"
 
 class AutoAnimateTextColor : public platform::Behaviour {
  public:

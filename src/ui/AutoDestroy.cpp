@@ -1,7 +1,7 @@
 #include "ui/AutoDestroy.h"
 
-#include "platform/GameObject.h"
-#include "platform/Time.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 
 void AutoDestroy::OnEnable() {
   if (timer != 0.0f) StartCoroutine(DestroyAfterTimer());

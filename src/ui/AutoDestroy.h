@@ -1,7 +1,7 @@
 #pragma once
 // Removes its whole object a while after it is enabled (a spark, a floating reward), or
 // when the object's animation clip says it has finished.
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 class AutoDestroy : public platform::Behaviour {
  public:

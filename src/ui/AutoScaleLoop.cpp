@@ -1,6 +1,6 @@
 #include "ui/AutoScaleLoop.h"
 
-#include "platform/Transform.h"
+#include "platform/core/Transform.h"
 #include "ui/Interpolation.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "platform/AnimationCurve.h"
-#include "platform/Behaviour.h"
+#include "platform/anim/AnimationCurve.h"
+#include "platform/core/Behaviour.h"
 
 class AutoScaleLoop : public platform::Behaviour {
  public:

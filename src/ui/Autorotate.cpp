@@ -1,7 +1,7 @@
 #include "ui/Autorotate.h"
 
-#include "platform/GameObject.h"
-#include "platform/Time.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 
 void Autorotate::Awake() { Trans = &transform(); }
 

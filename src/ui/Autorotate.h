@@ -3,9 +3,9 @@
 // the speed about each axis, in the parent's space or the world's.
 #include <glm/vec3.hpp>
 
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
-#include "platform/Transform.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
 
 class Autorotate : public platform::Behaviour {
  public:

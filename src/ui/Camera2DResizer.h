@@ -6,9 +6,9 @@
 // the police station zooming).
 #include <glm/vec2.hpp>
 
-#include "platform/Behaviour.h"
-#include "platform/Camera.h"
-#include "platform/Ref.h"
+#include "platform/core/Behaviour.h"
+#include "platform/render/Camera.h"
+#include "platform/core/Ref.h"
 
 class Camera2DResizer : public platform::Behaviour {
  public:

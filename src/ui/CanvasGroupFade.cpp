@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Time.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
 
 void CanvasGroupFade::Awake() {
   if (!m_canvasGroup) m_canvasGroup = GetComponent<platform::CanvasGroup>();

@@ -3,9 +3,9 @@
 // tells its owner once a fade out is complete.
 #include <functional>
 
-#include "platform/Behaviour.h"
-#include "platform/CanvasGroup.h"
-#include "platform/Ref.h"
+#include "platform/core/Behaviour.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/core/Ref.h"
 
 class CanvasGroupFade : public platform::Behaviour {
  public:

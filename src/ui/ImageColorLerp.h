@@ -4,10 +4,10 @@
 // onto the target once its channels nearly add up to the target's.
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Color.h"
-#include "platform/Image.h"
-#include "platform/Ref.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Color.h"
+#include "platform/ui/Image.h"
+#include "platform/core/Ref.h"
 
 class ImageColorLerp : public platform::Behaviour {
  public:

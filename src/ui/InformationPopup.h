@@ -2,8 +2,8 @@
 // A stock message box: a title, a message and a close button.
 #include <string>
 
-#include "platform/Ref.h"
-#include "platform/Text.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Text.h"
 #include "ui/AClosablePopup.h"
 
 namespace Tarvel::UI {

@@ -7,8 +7,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "platform/AnimationCurve.h"
-#include "platform/Time.h"
+#include "platform/anim/AnimationCurve.h"
+#include "platform/core/Time.h"
 
 namespace Tarvel::Helpers {
 

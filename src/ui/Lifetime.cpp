@@ -1,8 +1,8 @@
 #include "ui/Lifetime.h"
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
 
 namespace {
 // Owned by no behaviour: it runs on when the object is deactivated.

@@ -1,7 +1,7 @@
 #pragma once
 // An object that lives a fixed time from its start (an effect, a floating text). The
 // destruction is booked with the engine, so hiding the object does not cancel it.
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 class Lifetime : public platform::Behaviour {
  public:

@@ -1,6 +1,6 @@
 #include "ui/LookAt.h"
 
-#include "platform/Camera.h"
+#include "platform/render/Camera.h"
 
 void LookAt::Start() {
   platform::Camera* main = platform::Camera::main();

@@ -1,9 +1,9 @@
 #pragma once
 // Keeps an object facing the main camera (a sprite card standing in a 3D view): each
 // frame its forward axis turns to point at the camera.
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
-#include "platform/Transform.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
 
 class LookAt : public platform::Behaviour {
  public:

@@ -1,6 +1,6 @@
 #include "ui/MaterialBlink.h"
 
-#include "platform/Time.h"
+#include "platform/core/Time.h"
 
 namespace Tarvel {
 

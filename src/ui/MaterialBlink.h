@@ -4,9 +4,9 @@
 // advances with the game clock but does not drive the tint, so the effect stays clear.
 #include <memory>
 
-#include "platform/Behaviour.h"
-#include "platform/Color.h"
-#include "platform/Material.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Color.h"
+#include "platform/render/Material.h"
 
 namespace Tarvel {
 

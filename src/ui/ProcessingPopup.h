@@ -3,10 +3,10 @@
 // not one of the manager's popups: it never replaces the active popup, and back only hides it.
 #include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
-#include "platform/Text.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Text.h"
 
 namespace Tarvel::UI {
 

@@ -7,12 +7,12 @@
 #include "data/Constant.h"
 #include "data/GameDatas.h"
 #include "data/PlayerPrefDatas.h"
-#include "platform/Devices.h"
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
-#include "platform/Time.h"
-#include "platform/TransformTweens.h"
-#include "platform/Tweens.h"
+#include "platform/setup/Devices.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/core/Time.h"
+#include "platform/anim/TransformTweens.h"
+#include "platform/anim/Tweens.h"
 
 namespace Tarvel::UI {
 

@@ -1,7 +1,7 @@
 #include "ui/RawImgScroll.h"
 
-#include "platform/GameObject.h"
-#include "platform/Time.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 
 void RawImgScroll::Awake() {
   if (!_img) _img = GetComponent<platform::RawImage>();

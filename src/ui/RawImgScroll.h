@@ -1,9 +1,9 @@
 #pragma once
 // A background that scrolls for ever: the raw image's texture window slides at a constant
 // speed in real time, so it keeps moving while the game clock is stopped.
-#include "platform/Behaviour.h"
-#include "platform/RawImage.h"
-#include "platform/Ref.h"
+#include "platform/core/Behaviour.h"
+#include "platform/ui/RawImage.h"
+#include "platform/core/Ref.h"
 
 class RawImgScroll : public platform::Behaviour {
  public:

@@ -2,7 +2,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "ui/Interpolation.h"
 #include "ui/StoredIndex.h"
 

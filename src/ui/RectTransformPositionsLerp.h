@@ -6,9 +6,9 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/Behaviour.h"
-#include "platform/RectTransform.h"
-#include "platform/Ref.h"
+#include "platform/core/Behaviour.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/core/Ref.h"
 
 class RectTransformPositionsLerp : public platform::Behaviour {
  public:

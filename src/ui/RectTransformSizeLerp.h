@@ -8,9 +8,9 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/Behaviour.h"
-#include "platform/RectTransform.h"
-#include "platform/Ref.h"
+#include "platform/core/Behaviour.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/core/Ref.h"
 
 class RectTransformSizeLerp : public platform::Behaviour {
  public:

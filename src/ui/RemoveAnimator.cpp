@@ -1,7 +1,7 @@
 #include "ui/RemoveAnimator.h"
 
-#include "platform/Animator.h"
-#include "platform/GameObject.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/GameObject.h"
 
 namespace Tarvel {
 

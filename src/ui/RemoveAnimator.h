@@ -1,7 +1,7 @@
 #pragma once
 // Lets an animation clip hand its object back to code: at its end the clip removes the
 // object's animator, so the animated values stay free to change, and then this hook.
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 namespace Tarvel {
 

@@ -1,7 +1,7 @@
 #include "ui/Rotation.h"
 
-#include "platform/Time.h"
-#include "platform/Transform.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
 
 namespace {
 constexpr float kDegreesPerSecond = 70.0f;

@@ -3,7 +3,7 @@
 // object's own animation set this frame: about the world's axes or the object's own.
 #include <glm/vec3.hpp>
 
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 class Rotation : public platform::Behaviour {
  public:

@@ -1,8 +1,8 @@
 #include "ui/ScaleBounce.h"
 
-#include "platform/GameObject.h"
-#include "platform/Time.h"
-#include "platform/Transform.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
 
 void ScaleBounce::Bounce() {
   if (!gameObject().activeInHierarchy()) return;

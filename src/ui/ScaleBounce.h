@@ -3,8 +3,8 @@
 // curve over one pass of progress and settles back to 1. Bouncing again starts over.
 #include <glm/vec3.hpp>
 
-#include "platform/AnimationCurve.h"
-#include "platform/Behaviour.h"
+#include "platform/anim/AnimationCurve.h"
+#include "platform/core/Behaviour.h"
 
 class ScaleBounce : public platform::Behaviour {
  public:

@@ -1,7 +1,7 @@
 #include "ui/ShakeRectTfm.h"
 
-#include "platform/GameObject.h"
-#include "platform/Time.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 
 void ShakeRectTfm::Awake() {
   if (!rect) return;

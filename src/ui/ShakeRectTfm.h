@@ -3,10 +3,10 @@
 // offset follows the curve over one pass of progress, then the rectangle rests again.
 #include <glm/vec2.hpp>
 
-#include "platform/AnimationCurve.h"
-#include "platform/Behaviour.h"
-#include "platform/RectTransform.h"
-#include "platform/Ref.h"
+#include "platform/anim/AnimationCurve.h"
+#include "platform/core/Behaviour.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/core/Ref.h"
 
 class ShakeRectTfm : public platform::Behaviour {
  public:

@@ -1,9 +1,9 @@
 #pragma once
 // Underlines a label with a row of underscores laid over it: a copy of the label, stretched
 // over it, as wide in underscores as the label's text.
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
-#include "platform/Text.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Text.h"
 
 class TextUnderLine : public platform::Behaviour {
  public:

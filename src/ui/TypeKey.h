@@ -7,7 +7,7 @@
 #include <typeindex>
 #include <typeinfo>
 
-#include "platform/FindObjects.h"
+#include "platform/core/FindObjects.h"
 
 namespace Tarvel::UI {
 

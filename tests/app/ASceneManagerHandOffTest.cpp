@@ -2,8 +2,8 @@
 
 #include "app/ApplicationManager.h"
 #include "app/ASceneManager.h"
-#include "platform/GameObject.h"
-#include "platform/World.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
 #include "support/TestWorld.h"
 #include "ui/AUIManager.h"
 

@@ -6,10 +6,10 @@
 
 #include "app/ApplicationManager.h"
 #include "app/AssetLookups.h"
-#include "platform/GameObject.h"
-#include "platform/Prefab.h"
-#include "platform/Resources.h"
-#include "platform/Sprite.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Prefab.h"
+#include "platform/core/Resources.h"
+#include "platform/render/Sprite.h"
 #include "support/TestWorld.h"
 
 namespace {

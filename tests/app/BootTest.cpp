@@ -2,18 +2,18 @@
 // sequence's settings, the culture, the common channel's currencies and crash reporting.
 #include <gtest/gtest.h>
 
-#include "app/GameFixture.h"
+#include "tests/app/GameFixture.h"
 #include "app/InitSceneManager.h"
 #include "app/LoadingScene.h"
 #include "data/Constant.h"
 #include "data/GameConfig.h"
-#include "platform/FindObjects.h"
-#include "platform/GameObject.h"
-#include "platform/Localization.h"
-#include "platform/SceneManager.h"
-#include "platform/Time.h"
-#include "platform/null/RecordingCrashReporter.h"
-#include "platform/null/RecordingRateUs.h"
+#include "platform/core/FindObjects.h"
+#include "platform/core/GameObject.h"
+#include "platform/io/Localization.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/device/RecordingCrashReporter.h"
+#include "platform/device/RecordingRateUs.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "app/ApplicationManager.h"
 #include "data/GameConfig.h"
 #include "data/GameDatas.h"
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "support/TestWorld.h"
 
 namespace {

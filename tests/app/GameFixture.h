@@ -10,9 +10,10 @@
 #include "data/GameDatas.h"
 #include "data/SaveFile.h"
 #include "data/SavedDatas.h"
-#include "platform/DateTime.h"
-#include "platform/DeviceServices.h"
-#include "platform/Devices.h"
+#include "platform/core/DateTime.h"
+#include "platform/setup/DeviceServices.h"
+#include "platform/setup/Devices.h"
+#include "content/Content.h"
 #include "support/TestWorld.h"
 
 namespace apptest {
@@ -46,7 +47,7 @@ class GameFixture : public ::testing::Test {
     support::TestWorldOptions options;
     options.utcSeconds = utc;
     options.timeZoneOffsetSeconds = zoneOffset;
-    options.registerContent = true;
+    options.registerContent = content::RegisterAll;
     m_world = std::make_unique<support::TestWorld>(options);
   }
 

@@ -1,7 +1,7 @@
 // The launch-time check: the first launch, new days between runs, consecutive days.
 #include <gtest/gtest.h>
 
-#include "app/GameFixture.h"
+#include "tests/app/GameFixture.h"
 
 namespace {
 

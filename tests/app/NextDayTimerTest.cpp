@@ -1,9 +1,9 @@
 // The next-day timer at local midnight, and the resume check.
 #include <gtest/gtest.h>
 
-#include "app/GameFixture.h"
-#include "platform/Engine.h"
-#include "platform/Time.h"
+#include "tests/app/GameFixture.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
 
 namespace {
 

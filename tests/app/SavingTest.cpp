@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "app/GameFixture.h"
-#include "platform/Localization.h"
-#include "platform/Time.h"
+#include "tests/app/GameFixture.h"
+#include "platform/io/Localization.h"
+#include "platform/core/Time.h"
 
 namespace {
 

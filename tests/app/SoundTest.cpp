@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ApplicationManager.h"
-#include "app/FakeAudioSources.h"
+#include "tests/app/FakeAudioSources.h"
 #include "support/TestWorld.h"
 
 namespace {

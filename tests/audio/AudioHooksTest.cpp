@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "app/SceneAudioSources.h"
-#include "audio/AudioFixture.h"
+#include "tests/audio/AudioFixture.h"
 #include "data/GameAssets.h"
-#include "platform/AudioMixer.h"
+#include "platform/audio/AudioMixer.h"
 
 namespace audiotest {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "audio/AudioClipPath.h"
-#include "audio/AudioFixture.h"
+#include "tests/audio/AudioFixture.h"
 
 namespace audiotest {
 namespace {

@@ -1,7 +1,7 @@
 // The click source: the first UISounds started keeps it, later ones go.
 #include <gtest/gtest.h>
 
-#include "audio/AudioFixture.h"
+#include "tests/audio/AudioFixture.h"
 #include "audio/UISounds.h"
 
 namespace audiotest {

@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "app/FakeAudioSources.h"
+#include "tests/app/FakeAudioSources.h"
 #include "channel/ADManager.h"
-#include "channel/ChannelFixture.h"
-#include "platform/Engine.h"
+#include "tests/channel/ChannelFixture.h"
+#include "platform/core/Engine.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include "channel/ChannelClasses.h"
 #include "channel/PublisherMessagePump.h"
-#include "platform/DeviceServices.h"
-#include "platform/Devices.h"
-#include "platform/null/ScriptedPublisherHost.h"
+#include "platform/setup/DeviceServices.h"
+#include "platform/setup/Devices.h"
+#include "platform/host/ScriptedPublisherHost.h"
 #include "support/TestWorld.h"
 
 namespace channeltest {

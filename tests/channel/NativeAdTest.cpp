@@ -5,14 +5,14 @@
 
 #include "channel/ADManager.h"
 #include "channel/ChannelClasses.h"
-#include "platform/DeviceServices.h"
-#include "platform/Devices.h"
-#include "platform/Canvas.h"
-#include "platform/CanvasScaler.h"
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
-#include "platform/Screen.h"
-#include "platform/null/ScriptedPublisherHost.h"
+#include "platform/setup/DeviceServices.h"
+#include "platform/setup/Devices.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/core/Screen.h"
+#include "platform/host/ScriptedPublisherHost.h"
 #include "support/TestWorld.h"
 
 namespace {

@@ -8,12 +8,12 @@
 
 #include "channel/ADAndroid.h"
 #include "channel/ADManager.h"
-#include "channel/ChannelFixture.h"
+#include "tests/channel/ChannelFixture.h"
 #include "channel/CoreManager.h"
 #include "channel/PayManager.h"
 #include "channel/TjManager.h"
-#include "platform/GameObject.h"
-#include "platform/HostCallError.h"
+#include "platform/core/GameObject.h"
+#include "platform/host/HostCallError.h"
 
 namespace {
 

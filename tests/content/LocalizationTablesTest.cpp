@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameFixture.h"
+#include "tests/app/GameFixture.h"
 #include "data/ConfigLoader.h"
 #include "data/Constant.h"
 #include "data/GameAssets.h"
@@ -16,10 +16,10 @@
 #include "data/MiniGameType.h"
 #include "data/MissionInfo.h"
 #include "data/MissionType.h"
-#include "platform/AtomicFile.h"
-#include "platform/DateTime.h"
-#include "platform/Json.h"
-#include "platform/Localization.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Json.h"
+#include "platform/io/Localization.h"
 #include "support/TestWorld.h"
 
 namespace {

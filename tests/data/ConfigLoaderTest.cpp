@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "data/DataFixture.h"
+#include "tests/data/DataFixture.h"
 #include "data/GameAssets.h"
 #include "data/GameConfig.h"
 

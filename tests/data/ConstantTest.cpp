@@ -8,9 +8,9 @@
 #include <set>
 #include <string>
 
-#include "data/DataFixture.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/null/ScriptedPublisherHost.h"
+#include "tests/data/DataFixture.h"
+#include "platform/io/PlayerPrefs.h"
+#include "platform/host/ScriptedPublisherHost.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "data/DataFixture.h"
+#include "tests/data/DataFixture.h"
 #include "data/GameAssets.h"
 #include "data/GameDatas.h"
 

@@ -7,10 +7,10 @@
 #include <map>
 #include <string>
 
-#include "data/DataFixture.h"
+#include "tests/data/DataFixture.h"
 #include "data/GameAssets.h"
 #include "data/PlayerPrefKey.h"
-#include "platform/PlayerPrefs.h"
+#include "platform/io/PlayerPrefs.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "data/DataFixture.h"
+#include "tests/data/DataFixture.h"
 #include "data/GameDatas.h"
 #include "data/ObjectStreamFormat.h"
 #include "data/SaveFile.h"

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <string>
 
-#include "data/DataFixture.h"
+#include "tests/data/DataFixture.h"
 #include "data/GameDatas.h"
 #include "data/PlayerPrefKey.h"
-#include "platform/PlayerPrefs.h"
+#include "platform/io/PlayerPrefs.h"
 
 namespace {
 

@@ -12,24 +12,25 @@
 #include "channel/PublisherMessagePump.h"
 #include "content/demo/DemoScene.h"
 #include "data/Constant.h"
-#include "platform/AdOverlay.h"
-#include "platform/AssetPaths.h"
-#include "platform/Camera.h"
-#include "platform/DesktopPublisherHost.h"
-#include "platform/DeviceServices.h"
-#include "platform/Devices.h"
-#include "platform/EngineSetup.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/InputSystem.h"
-#include "platform/PublisherOverlay.h"
-#include "platform/RectTransform.h"
-#include "platform/RenderSystem.h"
-#include "platform/Text.h"
-#include "platform/Time.h"
+#include "platform/host/AdOverlay.h"
+#include "platform/io/AssetPaths.h"
+#include "platform/render/Camera.h"
+#include "platform/host/DesktopPublisherHost.h"
+#include "platform/setup/DeviceServices.h"
+#include "platform/setup/Devices.h"
+#include "platform/setup/EngineSetup.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/input/InputSystem.h"
+#include "platform/host/PublisherOverlay.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/ui/Text.h"
+#include "platform/core/Time.h"
 #include "platform/sdl/SdlImageLoader.h"
 #include "platform/sdl/SdlRenderDevice.h"
 #include "platform/sdl/SdlTextRasterizer.h"
+#include "content/Content.h"
 #include "support/TestWorld.h"
 
 using platform::Color32;
@@ -83,7 +84,7 @@ class DemoRun {
     }
     platform::Devices::Set(&m_devices);
     support::TestWorldOptions options;
-    options.registerContent = true;
+    options.registerContent = content::RegisterAll;
     m_world = std::make_unique<support::TestWorld>(options);
     platform::Engine& engine = m_world->engine();
     platform::EngineSetup::InstallStandardSystems(engine, {nullptr, m_device.get(), &m_text, &m_images, nullptr});

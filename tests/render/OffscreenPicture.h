@@ -9,12 +9,12 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/Camera.h"
-#include "platform/GameObject.h"
-#include "platform/RenderSystem.h"
-#include "platform/Screen.h"
-#include "platform/Sprite.h"
-#include "platform/Texture2D.h"
+#include "platform/render/Camera.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/core/Screen.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture2D.h"
 #include "platform/sdl/SdlRenderDevice.h"
 #include "support/TestWorld.h"
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Log.h"
-#include "platform/WavBytes.h"
+#include "platform/core/Log.h"
+#include "support/WavBytes.h"
 #include "support/TestWorld.h"
 
 namespace {

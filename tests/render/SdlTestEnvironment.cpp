@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "OffscreenPicture.h"
-#include "platform/CommandBuffer.h"
-#include "platform/Material.h"
-#include "platform/MeshRenderer.h"
-#include "platform/RenderTexture.h"
-#include "platform/Shader.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/render/CommandBuffer.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Shader.h"
+#include "platform/render/SpriteRenderer.h"
 
 using picturetest::Blob;
 using picturetest::Near;

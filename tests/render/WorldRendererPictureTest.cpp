@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "OffscreenPicture.h"
-#include "platform/LineRenderer.h"
-#include "platform/ParticleSystem.h"
-#include "platform/SpriteMask.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteMask.h"
+#include "platform/render/SpriteRenderer.h"
 
 using picturetest::Near;
 using picturetest::Picture;

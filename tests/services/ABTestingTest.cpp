@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "services/DataCache.h"
 #include "services/UserDataInfos.h"
 #include "support/TestWorld.h"

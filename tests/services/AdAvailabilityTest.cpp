@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "services/ABTesting.h"
 #include "services/AdsCenter.h"
 #include "support/TestWorld.h"

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/GameObject.h"
-#include "platform/Prefab.h"
-#include "platform/Time.h"
-#include "platform/World.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Prefab.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "services/AdsExceptions.h"
 #include "services/DataCache.h"
 #include "support/TestWorld.h"

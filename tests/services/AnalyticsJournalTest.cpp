@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/DeviceServices.h"
-#include "platform/Devices.h"
-#include "platform/Json.h"
+#include "platform/setup/DeviceServices.h"
+#include "platform/setup/Devices.h"
+#include "platform/core/Json.h"
 #include "services/GameEvents.h"
 #include "support/TestWorld.h"
 

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "platform/ClassRegistry.h"
-#include "platform/GameObject.h"
-#include "platform/World.h"
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
 #include "support/TestWorld.h"
 
 using platform::LogLevel;

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/PlayerPrefs.h"
+#include "platform/io/PlayerPrefs.h"
 #include "services/MainThreadExecutor.h"
 #include "support/TestWorld.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/PlayerPrefs.h"
+#include "platform/io/PlayerPrefs.h"
 #include "services/DataCache.h"
 #include "support/TestWorld.h"
 

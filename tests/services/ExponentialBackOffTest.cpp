@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/Time.h"
+#include "platform/core/Time.h"
 #include "support/TestWorld.h"
 
 using Brannock::Tools::Class::ExponentialBackOff;

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Animator.h"
-#include "platform/AnimatorController.h"
-#include "platform/GameObject.h"
-#include "platform/Prefab.h"
-#include "platform/World.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Prefab.h"
+#include "platform/core/World.h"
 #include "services/AdsCenter.h"
 #include "services/GDPRPopup.h"
 #include "support/TestWorld.h"

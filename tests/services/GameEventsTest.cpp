@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Reachability.h"
+#include "platform/device/Reachability.h"
 #include "services/DataCache.h"
 #include "support/TestWorld.h"
 #include "tests/services/ServiceTestDevices.h"

@@ -6,9 +6,9 @@
 #include <thread>
 #include <vector>
 
-#include "platform/GameObject.h"
-#include "platform/Time.h"
-#include "platform/World.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "services/ServiceExceptions.h"
 #include "support/Recorder.h"
 #include "support/TestWorld.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/GameObject.h"
-#include "platform/Promise.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Promise.h"
 #include "support/Recorder.h"
 #include "support/TestWorld.h"
 

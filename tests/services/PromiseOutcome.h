@@ -5,7 +5,7 @@
 #include <string>
 #include <type_traits>
 
-#include "platform/Promise.h"
+#include "platform/core/Promise.h"
 
 namespace servicetest {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ClassRegistry.h"
-#include "platform/Promise.h"
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/Promise.h"
 #include "services/IAdsProvider.h"
 
 namespace servicetest {

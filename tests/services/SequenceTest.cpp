@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Time.h"
+#include "platform/core/Time.h"
 #include "services/MainThreadExecutor.h"
 #include "support/TestWorld.h"
 

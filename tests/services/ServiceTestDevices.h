@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ClassRegistry.h"
-#include "platform/DeviceServices.h"
-#include "platform/Devices.h"
-#include "platform/Json.h"
-#include "platform/null/RecordingAnalyticsSdk.h"
-#include "platform/null/RecordingAttributionSdk.h"
+#include "platform/core/ClassRegistry.h"
+#include "platform/setup/DeviceServices.h"
+#include "platform/setup/Devices.h"
+#include "platform/core/Json.h"
+#include "platform/device/RecordingAnalyticsSdk.h"
+#include "platform/device/RecordingAttributionSdk.h"
 #include "services/AnalyticsCenter.h"
 #include "services/IAnalyticsProvider.h"
 

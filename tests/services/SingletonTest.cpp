@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "support/TestWorld.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "platform/WavInfo.h"
+#include "platform/io/WavInfo.h"
 #include "tools/sfxgen/ClipRecipe.h"
 
 namespace {

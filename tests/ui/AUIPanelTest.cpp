@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "UIManagerFixture.h"
-#include "platform/Camera.h"
+#include "platform/render/Camera.h"
 #include "ui/PushButton.h"
 
 namespace panelstest {

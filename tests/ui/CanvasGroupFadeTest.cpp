@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/CanvasGroup.h"
-#include "platform/Log.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/core/Log.h"
 #include "support/TestWorld.h"
 #include "ui/CanvasGroupFade.h"
 #include "UiObjects.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/Image.h"
+#include "platform/ui/Image.h"
 #include "support/TestWorld.h"
 #include "ui/ImageColorLerp.h"
 #include "UiObjects.h"

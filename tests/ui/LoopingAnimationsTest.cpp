@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "platform/Image.h"
-#include "platform/RawImage.h"
-#include "platform/Text.h"
-#include "platform/Time.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/Text.h"
+#include "platform/core/Time.h"
 #include "support/TestWorld.h"
 #include "ui/AutoAnimateColor.h"
 #include "ui/AutoAnimateRectPos.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/GameObject.h"
-#include "platform/Material.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Material.h"
 #include "support/TestWorld.h"
 #include "ui/MaterialBlink.h"
 

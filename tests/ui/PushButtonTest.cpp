@@ -12,8 +12,8 @@
 #include "app/ApplicationManager.h"
 #include "data/Constant.h"
 #include "data/GameDatas.h"
-#include "platform/CanvasGroup.h"
-#include "platform/null/ScriptedPublisherHost.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/host/ScriptedPublisherHost.h"
 
 namespace panelstest {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "support/TestWorld.h"
 #include "ui/ScaleBounce.h"
 

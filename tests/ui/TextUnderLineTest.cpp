@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Text.h"
+#include "platform/ui/Text.h"
 #include "support/TestWorld.h"
 #include "ui/TextUnderLine.h"
 #include "UiObjects.h"

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "app/ASceneManager.h"
-#include "platform/GameObject.h"
-#include "platform/InputSystem.h"
-#include "platform/RectTransform.h"
-#include "platform/World.h"
+#include "platform/core/GameObject.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/core/World.h"
 #include "support/TestWorld.h"
 #include "tests/services/ServiceTestDevices.h"
 #include "ui/AConfirmPopup.h"

@@ -3,8 +3,8 @@
 // rectangle) to carry the component under test.
 #include <string>
 
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
 
 namespace uitest {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Pictures on SDL2_image: PNG files in, and PNG files out for screenshots.
-#include "platform/ImageLoader.h"
+#include "platform/render/ImageLoader.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Copies an SDL surface of any format into RGBA pixels.
-#include "platform/PixelBuffer.h"
+#include "platform/render/PixelBuffer.h"
 
 struct SDL_Surface;
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "platform/sdl/SdlWindow.h"
 
 namespace platform {

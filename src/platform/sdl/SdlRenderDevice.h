@@ -6,7 +6,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "platform/RenderDevice.h"
+#include "platform/render/RenderDevice.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;

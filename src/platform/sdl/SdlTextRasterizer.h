@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "platform/TextRasterizer.h"
+#include "platform/render/TextRasterizer.h"
 
 typedef struct _TTF_Font TTF_Font;
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/PointerIds.h"
-#include "platform/Window.h"
+#include "platform/input/PointerIds.h"
+#include "platform/input/Window.h"
 
 struct SDL_Window;
 union SDL_Event;

@@ -1,0 +1,210 @@
+#include "platform/io/PlayerPrefs.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <limits>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "platform/io/AtomicFile.h"
+#include "platform/core/Json.h"
+#include "platform/core/Log.h"
+
+// The file is one JSON object with a member per value type, so that every value comes back
+// with the type it was stored with:
+//   {"int": {"sessions": 3}, "float": {"musicVolume": 0.5}, "string": {"lang": "zh"}}
+namespace platform {
+namespace {
+
+using Value = std::variant<int, float, std::string>;
+
+struct PrefsState {
+  std::mutex mutex;
+  std::string path;  // empty: kept in memory only
+  std::map<std::string, Value> values;
+  bool dirty = false;
+};
+
+PrefsState& State() {
+  static PrefsState state;
+  return state;
+}
+
+constexpr const char* kIntSection = "int";
+constexpr const char* kFloatSection = "float";
+constexpr const char* kStringSection = "string";
+
+template <typename T>
+T Get(const std::string& key, const T& defaultValue) {
+  PrefsState& s = State();
+  std::lock_guard lock(s.mutex);
+  auto it = s.values.find(key);
+  if (it == s.values.end()) return defaultValue;
+  // A key stored with another type answers the default, as if it were absent.
+  const T* value = std::get_if<T>(&it->second);
+  return value ? *value : defaultValue;
+}
+
+void Set(const std::string& key, Value value) {
+  PrefsState& s = State();
+  std::lock_guard lock(s.mutex);
+  s.values[key] = std::move(value);
+  s.dirty = true;
+}
+
+std::optional<Value> IntFrom(const Json& j) {
+  if (j.is_number_unsigned()) {
+    if (j.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+    return Value(static_cast<int>(j.get<uint64_t>()));
+  }
+  if (!j.is_number_integer()) return std::nullopt;
+  const int64_t v = j.get<int64_t>();
+  if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
+  return Value(static_cast<int>(v));
+}
+
+std::optional<Value> FloatFrom(const Json& j) {
+  if (!j.is_number()) return std::nullopt;
+  const double v = j.get<double>();
+  if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return std::nullopt;
+  return Value(static_cast<float>(v));
+}
+
+std::optional<Value> StringFrom(const Json& j) {
+  if (!j.is_string()) return std::nullopt;
+  return Value(j.get<std::string>());
+}
+
+// Takes every well-typed value of the document; answers the keys of the values it skipped.
+std::vector<std::string> TakeValues(const Json& document, std::map<std::string, Value>& values) {
+  using Reader = std::optional<Value> (*)(const Json&);
+  const std::pair<const char*, Reader> sections[] = {
+      {kIntSection, IntFrom}, {kFloatSection, FloatFrom}, {kStringSection, StringFrom}};
+  std::vector<std::string> skipped;
+  for (const auto& [name, member] : document.items()) {
+    Reader read = nullptr;
+    for (const auto& [sectionName, reader] : sections) {
+      if (name == sectionName) read = reader;
+    }
+    if (!read || !member.is_object()) {
+      skipped.push_back(name);
+      continue;
+    }
+    for (const auto& [key, json] : member.items()) {
+      if (std::optional<Value> value = read(json)) values[key] = std::move(*value);
+      else skipped.push_back(key);
+    }
+  }
+  return skipped;
+}
+
+// A file that exists but gives no store is renamed aside so the next Save does not bury it.
+std::string KeepAside(const std::string& path) {
+  const std::string aside = path + ".corrupt";
+  std::error_code error;
+  std::filesystem::rename(path, aside, error);
+  if (error) return "; it could not be kept aside (" + error.message() + ") and will be replaced on save";
+  return "; kept aside as " + aside;
+}
+
+// Reads the store of the file into `values`; answers the one line that says how it went,
+// or an empty line when everything was read.
+LogLine Load(const std::string& path, std::map<std::string, Value>& values) {
+  std::error_code existsError;
+  if (!std::filesystem::exists(path, existsError) && !existsError) {
+    return {LogLevel::Info, "PlayerPrefs: no preference file at " + path + " yet, starting empty"};
+  }
+  std::string readError;
+  const std::optional<std::string> text = AtomicFile::Read(path, &readError);
+  if (!text) {
+    return {LogLevel::Error, "PlayerPrefs: cannot read " + path + " (" + readError + "), starting empty" +
+                                 KeepAside(path)};
+  }
+  const Json document = Json::parse(*text, nullptr, false);
+  if (document.is_discarded() || !document.is_object()) {
+    const char* what = document.is_discarded() ? " is not JSON" : " does not hold a preference table";
+    return {LogLevel::Error, "PlayerPrefs: " + path + what + ", starting empty" + KeepAside(path)};
+  }
+  const std::vector<std::string> skipped = TakeValues(document, values);
+  if (skipped.empty()) return {LogLevel::Info, ""};
+  std::string names;
+  for (const std::string& key : skipped) names += (names.empty() ? "" : ", ") + key;
+  return {LogLevel::Warning, "PlayerPrefs: skipped " + std::to_string(skipped.size()) +
+                                 " entries of the wrong type in " + path + ": " + names};
+}
+
+Json ToJson(const std::map<std::string, Value>& values) {
+  Json document = {{kIntSection, Json::object()}, {kFloatSection, Json::object()}, {kStringSection, Json::object()}};
+  for (const auto& [key, value] : values) {
+    if (const int* i = std::get_if<int>(&value)) document[kIntSection][key] = *i;
+    else if (const float* f = std::get_if<float>(&value)) document[kFloatSection][key] = static_cast<double>(*f);
+    else document[kStringSection][key] = std::get<std::string>(value);
+  }
+  return document;
+}
+
+bool SaveLocked(PrefsState& s) {
+  if (!s.path.empty() && !AtomicFile::Write(s.path, ToJson(s.values).dump(1, '\t'))) return false;
+  s.dirty = false;
+  return true;
+}
+
+}  // namespace
+
+void PlayerPrefs::SetInt(const std::string& key, int value) { Set(key, value); }
+int PlayerPrefs::GetInt(const std::string& key, int defaultValue) { return Get<int>(key, defaultValue); }
+void PlayerPrefs::SetFloat(const std::string& key, float value) { Set(key, value); }
+float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) { return Get<float>(key, defaultValue); }
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
+  return Get<std::string>(key, defaultValue);
+}
+
+bool PlayerPrefs::HasKey(const std::string& key) {
+  std::lock_guard lock(State().mutex);
+  return State().values.count(key) > 0;
+}
+
+void PlayerPrefs::DeleteKey(const std::string& key) {
+  std::lock_guard lock(State().mutex);
+  if (State().values.erase(key) > 0) State().dirty = true;
+}
+
+void PlayerPrefs::DeleteAll() {
+  std::lock_guard lock(State().mutex);
+  State().values.clear();
+  State().dirty = true;
+}
+
+bool PlayerPrefs::Save() {
+  std::lock_guard lock(State().mutex);
+  return SaveLocked(State());
+}
+
+void PlayerPrefs::Open(const std::string& path) {
+  Close();
+  LogLine line{LogLevel::Info, ""};
+  {
+    PrefsState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.path = path;
+    if (!path.empty()) line = Load(path, s.values);
+  }
+  if (!line.text.empty()) Log::Write(line.level, line.text);
+}
+
+void PlayerPrefs::Close() {
+  PrefsState& s = State();
+  std::lock_guard lock(s.mutex);
+  if (s.dirty) SaveLocked(s);
+  s.path.clear();
+  s.values.clear();
+  s.dirty = false;
+}
+
+}  // namespace platform

@@ -1,0 +1,16 @@
+#pragma once
+// Reads a picture file (PNG) into RGBA pixels.
+#include <string>
+
+#include "platform/render/PixelBuffer.h"
+
+namespace platform {
+
+class ImageLoader {
+ public:
+  virtual ~ImageLoader() = default;
+  // The file's pixels; empty, with a log line, for a missing or unreadable file.
+  virtual PixelBuffer Load(const std::string& path) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,13 @@
+#pragma once
+// The picture reader with no decoder: every file reads as no picture, with a log line,
+// so the game runs without pictures when no backend is there to decode them.
+#include "platform/render/ImageLoader.h"
+
+namespace platform {
+
+class NullImageLoader : public ImageLoader {
+ public:
+  PixelBuffer Load(const std::string& path) override;
+};
+
+}  // namespace platform

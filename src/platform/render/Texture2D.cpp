@@ -1,0 +1,100 @@
+#include "platform/render/Texture2D.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/RenderTexture.h"
+
+namespace platform {
+
+Texture2D::Texture2D(int width, int height) : Texture2D(PixelBuffer(width, height)) {}
+
+Texture2D::Texture2D(PixelBuffer pixels) : Texture(pixels.width(), pixels.height()), m_pixels(std::move(pixels)) {}
+
+Color Texture2D::GetPixel(int x, int y) const {
+  if (m_pixels.empty()) return Color::Clear();
+  x = std::clamp(x, 0, m_width - 1);
+  y = std::clamp(y, 0, m_height - 1);
+  return m_pixels.At(x, Row(y)).ToColor();
+}
+
+void Texture2D::SetPixel(int x, int y, Color color) {
+  if (x < 0 || y < 0 || x >= m_width || y >= m_height) return;
+  m_pixels.Set(x, Row(y), Color32::From(color));
+}
+
+Color Texture2D::GetPixelBilinear(float u, float v) const {
+  float fx = u * static_cast<float>(m_width) - 0.5f;
+  float fy = v * static_cast<float>(m_height) - 0.5f;
+  int x0 = static_cast<int>(std::floor(fx));
+  int y0 = static_cast<int>(std::floor(fy));
+  float tx = fx - static_cast<float>(x0);
+  float ty = fy - static_cast<float>(y0);
+  Color bottom = Color::LerpUnclamped(GetPixel(x0, y0), GetPixel(x0 + 1, y0), tx);
+  Color top = Color::LerpUnclamped(GetPixel(x0, y0 + 1), GetPixel(x0 + 1, y0 + 1), tx);
+  return Color::LerpUnclamped(bottom, top, ty);
+}
+
+std::vector<Color> Texture2D::GetPixels() const {
+  std::vector<Color> out;
+  out.reserve(static_cast<size_t>(m_width) * static_cast<size_t>(m_height));
+  for (int y = 0; y < m_height; ++y) {
+    for (int x = 0; x < m_width; ++x) out.push_back(m_pixels.At(x, Row(y)).ToColor());
+  }
+  return out;
+}
+
+void Texture2D::SetPixels(std::span<const Color> colors) { SetPixels(0, 0, m_width, m_height, colors); }
+
+void Texture2D::SetPixels(int x, int y, int blockWidth, int blockHeight, std::span<const Color> colors) {
+  if (blockWidth < 0 || blockHeight < 0 ||
+      colors.size() != static_cast<size_t>(blockWidth) * static_cast<size_t>(blockHeight)) {
+    Log::Error("Texture2D.SetPixels: " + std::to_string(colors.size()) + " colours for a block of " +
+               std::to_string(blockWidth) + " x " + std::to_string(blockHeight));
+    return;
+  }
+  size_t i = 0;
+  for (int by = 0; by < blockHeight; ++by) {
+    for (int bx = 0; bx < blockWidth; ++bx) SetPixel(x + bx, y + by, colors[i++]);
+  }
+}
+
+void Texture2D::ReadPixels(RenderTexture& source, const Rect& area, int destX, int destY) {
+  PixelBuffer held = source.ReadBack();
+  int left = static_cast<int>(std::floor(area.x));
+  int bottom = static_cast<int>(std::floor(area.y));
+  int w = static_cast<int>(std::lround(area.width));
+  int h = static_cast<int>(std::lround(area.height));
+  for (int y = 0; y < h; ++y) {
+    int sourceRow = source.height() - 1 - (bottom + y);
+    for (int x = 0; x < w; ++x) {
+      int tx = destX + x;
+      int ty = destY + y;
+      if (tx < 0 || ty < 0 || tx >= m_width || ty >= m_height) continue;
+      m_pixels.Set(tx, Row(ty), held.At(left + x, sourceRow));
+    }
+  }
+}
+
+void Texture2D::Apply() {
+  m_uploadPending = true;
+  if (auto device = RenderSystem::CurrentDevice()) DeviceTexture(device);
+}
+
+TextureId Texture2D::DeviceTexture(const std::shared_ptr<RenderDevice>& device) {
+  if (!device || m_pixels.empty()) return {};
+  TextureId held = HeldOn(device);
+  if (!held) {
+    held = device->CreateTexture(m_pixels, DeviceFilter());
+    Hold(device, held);
+  } else if (m_uploadPending) {
+    device->UpdateTexture(held, 0, 0, m_pixels);
+  }
+  m_uploadPending = false;
+  return held;
+}
+
+}  // namespace platform

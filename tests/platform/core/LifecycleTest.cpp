@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/core/World.h"
+#include "support/Recorder.h"
+#include "support/TestEngine.h"
+
+using platform::GameObject;
+using support::Recorder;
+
+namespace {
+
+Recorder& AddRecorder(GameObject& go, std::vector<std::string>& journal, const std::string& label) {
+  auto& r = go.AddComponent<Recorder>();
+  r.journal = &journal;
+  r.label = label;
+  return r;
+}
+
+// Builds recorders inside a build scope, as content does, so the journal is set before Awake.
+struct Built {
+  std::vector<std::string> journal;
+};
+
+}  // namespace
+
+TEST(Lifecycle, ActiveObjectWakesEachComponentInAddOrderThenStartsNextFrame) {
+  Built b;  // outlives the world, whose teardown still reports to it
+  support::TestEngine world;
+  {
+    platform::BuildScope scope;
+    auto& go = GameObject::Create("Hero");
+    AddRecorder(go, b.journal, "A");
+    AddRecorder(go, b.journal, "B");
+    EXPECT_TRUE(b.journal.empty()) << "hooks wait for the build to finish";
+  }
+  EXPECT_EQ(b.journal, (std::vector<std::string>{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable"}));
+  b.journal.clear();
+  world.Step();
+  EXPECT_EQ(b.journal, (std::vector<std::string>{"A.Start", "B.Start", "A.Update", "B.Update", "A.LateUpdate",
+                                                 "B.LateUpdate"}));
+}
+
+TEST(Lifecycle, ComponentAddedDuringUpdateStartsInTheFollowingFrame) {
+  std::vector<std::string> journal;  // outlives the world, whose teardown still reports to it
+  support::TestEngine world;
+  auto& go = GameObject::Create("Late");
+  world.Step();
+  {
+    platform::BuildScope scope;  // lets the test set the journal before Awake
+    AddRecorder(go, journal, "X");
+  }
+  EXPECT_EQ(journal, (std::vector<std::string>{"X.Awake", "X.OnEnable"}));
+  journal.clear();
+  world.Step();
+  EXPECT_EQ(journal.front(), "X.Start");
+}
+
+TEST(Lifecycle, InactiveObjectWakesAtFirstActivation) {
+  std::vector<std::string> journal;  // outlives the world, whose teardown still reports to it
+  support::TestEngine world;
+  auto& go = GameObject::Create("Sleeper");
+  go.SetActive(false);
+  AddRecorder(go, journal, "S");
+  world.Step(3);
+  EXPECT_TRUE(journal.empty());
+  go.SetActive(true);
+  EXPECT_EQ(journal, (std::vector<std::string>{"S.Awake", "S.OnEnable"}));
+}
+
+TEST(Lifecycle, DeactivatingParentDisablesEnabledDescendantsOnly) {
+  std::vector<std::string> journal;  // outlives the world, whose teardown still reports to it
+  support::TestEngine world;
+  auto& parent = GameObject::Create("Parent");
+  auto& child = GameObject::Create("Child", &parent.transform());
+  auto& p = AddRecorder(parent, journal, "P");
+  AddRecorder(child, journal, "C");
+  auto& off = AddRecorder(child, journal, "Off");
+  off.SetEnabled(false);
+  world.Step();
+  journal.clear();
+  parent.SetActive(false);
+  EXPECT_EQ(journal, (std::vector<std::string>{"P.OnDisable", "C.OnDisable"}));
+  EXPECT_FALSE(child.activeInHierarchy());
+  EXPECT_TRUE(child.activeSelf());
+  journal.clear();
+  world.Step();
+  EXPECT_TRUE(journal.empty()) << "inactive objects are not updated";
+  parent.SetActive(true);
+  EXPECT_EQ(journal, (std::vector<std::string>{"P.OnEnable", "C.OnEnable"}));
+  (void)p;
+}
+
+TEST(Lifecycle, UpdateRunsInEnableOrder) {
+  std::vector<std::string> journal;  // outlives the world, whose teardown still reports to it
+  support::TestEngine world;
+  auto& go = GameObject::Create("Order");
+  auto& a = AddRecorder(go, journal, "A");
+  AddRecorder(go, journal, "B");
+  world.Step();
+  a.SetEnabled(false);
+  a.SetEnabled(true);  // A is now enabled after B
+  journal.clear();
+  world.Step();
+  std::vector<std::string> updates;
+  for (auto& j : journal)
+    if (j.ends_with(".Update")) updates.push_back(j);
+  EXPECT_EQ(updates, (std::vector<std::string>{"B.Update", "A.Update"}));
+}
+
+TEST(Lifecycle, DestroyIsDeferredToEndOfFrameChildrenFirstAndHandlesReadEmpty) {
+  std::vector<std::string> journal;  // outlives the world, whose teardown still reports to it
+  support::TestEngine world;
+  auto& parent = GameObject::Create("Parent");
+  auto& child = GameObject::Create("Child", &parent.transform());
+  AddRecorder(parent, journal, "P");
+  AddRecorder(child, journal, "C");
+  platform::Ref<GameObject> parentRef(parent);
+  platform::Ref<Recorder> childRecorder(child.GetComponent<Recorder>());
+  world.Step();
+  journal.clear();
+  platform::Object::Destroy(parent);
+  EXPECT_TRUE(parentRef) << "still there until the end of the frame";
+  EXPECT_TRUE(journal.empty());
+  world.Step();
+  EXPECT_FALSE(parentRef);
+  EXPECT_FALSE(childRecorder);
+  std::vector<std::string> teardown;
+  for (auto& j : journal)
+    if (j.ends_with("OnDisable") || j.ends_with("OnDestroy")) teardown.push_back(j);
+  EXPECT_EQ(teardown, (std::vector<std::string>{"C.OnDisable", "C.OnDestroy", "P.OnDisable", "P.OnDestroy"}));
+}
+
+TEST(Lifecycle, DestroyingAComponentLeavesItsObject) {
+  std::vector<std::string> journal;  // outlives the world, whose teardown still reports to it
+  support::TestEngine world;
+  auto& go = GameObject::Create("Keep");
+  auto& r = AddRecorder(go, journal, "R");
+  platform::Ref<Recorder> ref(r);
+  platform::Object::Destroy(r);
+  world.Step();
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(go.GetComponent<Recorder>(), nullptr);
+  EXPECT_TRUE(go.IsAlive());
+}
+
+TEST(Lifecycle, FindsByPathAndComponentsInHierarchyOrder) {
+  std::vector<std::string> journal;
+  support::TestEngine world;
+  auto& root = GameObject::Create("MugshotParent");
+  auto& tuto = GameObject::Create("Tuto", &root.transform());
+  auto& swipe = GameObject::Create("Swipe", &tuto.transform());
+  auto& other = GameObject::Create("Other", &root.transform());
+  auto& r1 = AddRecorder(swipe, journal, "1");
+  auto& r2 = AddRecorder(other, journal, "2");
+  EXPECT_EQ(root.transform().Find("Tuto/Swipe"), &swipe.transform());
+  EXPECT_EQ(root.transform().Find("Tuto/Nope"), nullptr);
+  EXPECT_EQ(GameObject::Find("MugshotParent/Tuto/Swipe"), &swipe);
+  EXPECT_EQ(root.GetComponentsInChildren<Recorder>(), (std::vector<Recorder*>{&r1, &r2}));
+  tuto.SetActive(false);
+  EXPECT_EQ(root.GetComponentInChildren<Recorder>(), &r2);
+  EXPECT_EQ(root.GetComponentsInChildren<Recorder>(true).size(), 2u);
+  EXPECT_EQ(root.transform().Find("Tuto/Swipe"), &swipe.transform()) << "a path finds inactive objects too";
+}
+
+TEST(Lifecycle, PauseAndQuitReachActiveBehaviours) {
+  std::vector<std::string> journal;  // outlives the world, whose teardown still reports to it
+  support::TestEngine world;
+  auto& go = GameObject::Create("App");
+  AddRecorder(go, journal, "A");
+  journal.clear();
+  world.engine().SetPaused(true);
+  world.engine().SetPaused(false);
+  world.engine().Quit();
+  world.engine().Quit();
+  EXPECT_EQ(journal, (std::vector<std::string>{"A.Pause", "A.Resume", "A.Quit"}));
+  EXPECT_TRUE(world.engine().quitRequested());
+}
+
+TEST(Transform, ParentingKeepsWorldPositionAndEulerOrderIsZXY) {
+  support::TestEngine world;
+  auto& parent = GameObject::Create("P");
+  parent.transform().SetPosition({10, 0, 0});
+  parent.transform().SetLocalScale({2, 2, 2});
+  auto& child = GameObject::Create("C");
+  child.transform().SetPosition({12, 4, 0});
+  child.transform().SetParent(&parent.transform());
+  EXPECT_NEAR(child.transform().localPosition().x, 1.0f, 1e-5);
+  EXPECT_NEAR(child.transform().localPosition().y, 2.0f, 1e-5);
+  EXPECT_NEAR(child.transform().position().x, 12.0f, 1e-5);
+  child.transform().SetLocalEulerAngles({0, 0, 90});
+  glm::vec3 right = child.transform().right();
+  EXPECT_NEAR(right.y, 1.0f, 1e-5);
+  glm::vec3 e = platform::Transform::QuatToEuler(platform::Transform::EulerToQuat({30, 45, 60}));
+  EXPECT_NEAR(e.x, 30, 1e-3);
+  EXPECT_NEAR(e.y, 45, 1e-3);
+  EXPECT_NEAR(e.z, 60, 1e-3);
+}

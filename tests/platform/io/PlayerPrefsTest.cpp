@@ -1,0 +1,224 @@
+#include "platform/io/PlayerPrefs.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/io/AtomicFile.h"
+#include "platform/core/Json.h"
+#include "platform/core/Log.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::AtomicFile;
+using platform::LogLevel;
+using platform::PlayerPrefs;
+
+class PlayerPrefsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    m_folder = m_temp.path();
+    m_path = (m_folder / "prefs.json").string();
+    PlayerPrefs::Open(m_path);
+  }
+  void TearDown() override {
+    PlayerPrefs::Close();
+  }
+
+  void Reopen() {
+    PlayerPrefs::Close();
+    PlayerPrefs::Open(m_path);
+  }
+
+  support::TempDir m_temp;  // removed with its content after each test
+  fs::path m_folder;
+  std::string m_path;
+};
+
+TEST_F(PlayerPrefsTest, ValuesComeBackWithTheirTypeAfterARestart) {
+  PlayerPrefs::SetInt("sessions", -42);
+  PlayerPrefs::SetFloat("musicVolume", 0.1f);
+  PlayerPrefs::SetFloat("whole", 3.0f);
+  PlayerPrefs::SetString("lang", "zh \xe4\xb8\xad\xe6\x96\x87 \"quoted\"");
+  ASSERT_TRUE(PlayerPrefs::Save());
+  Reopen();
+  EXPECT_EQ(PlayerPrefs::GetInt("sessions"), -42);
+  EXPECT_EQ(PlayerPrefs::GetFloat("musicVolume"), 0.1f);
+  EXPECT_EQ(PlayerPrefs::GetFloat("whole", -1.0f), 3.0f);
+  EXPECT_EQ(PlayerPrefs::GetInt("whole", -1), -1);
+  EXPECT_EQ(PlayerPrefs::GetString("lang"), "zh \xe4\xb8\xad\xe6\x96\x87 \"quoted\"");
+}
+
+TEST_F(PlayerPrefsTest, AKeyStoredWithAnotherTypeAnswersTheDefault) {
+  PlayerPrefs::SetInt("n", 7);
+  EXPECT_TRUE(PlayerPrefs::HasKey("n"));
+  EXPECT_EQ(PlayerPrefs::GetFloat("n", 1.5f), 1.5f);
+  EXPECT_EQ(PlayerPrefs::GetString("n", "none"), "none");
+  EXPECT_EQ(PlayerPrefs::GetInt("missing", 9), 9);
+  // Setting another type replaces the value.
+  PlayerPrefs::SetString("n", "seven");
+  EXPECT_EQ(PlayerPrefs::GetInt("n", 0), 0);
+  EXPECT_EQ(PlayerPrefs::GetString("n"), "seven");
+}
+
+TEST_F(PlayerPrefsTest, DeletionsLastAcrossARestart) {
+  PlayerPrefs::SetInt("a", 1);
+  PlayerPrefs::SetInt("b", 2);
+  PlayerPrefs::Save();
+  PlayerPrefs::DeleteKey("a");
+  PlayerPrefs::DeleteKey("never-set");
+  Reopen();
+  EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+  EXPECT_EQ(PlayerPrefs::GetInt("b"), 2);
+  PlayerPrefs::DeleteAll();
+  Reopen();
+  EXPECT_FALSE(PlayerPrefs::HasKey("b"));
+}
+
+TEST_F(PlayerPrefsTest, CloseSavesOnlyWhenSomethingChanged) {
+  PlayerPrefs::SetInt("a", 1);
+  PlayerPrefs::Close();
+  ASSERT_TRUE(fs::exists(m_path));
+  PlayerPrefs::Open(m_path);
+  fs::remove(m_path);
+  PlayerPrefs::Close();
+  EXPECT_FALSE(fs::exists(m_path));
+}
+
+TEST_F(PlayerPrefsTest, AnEmptyPathKeepsTheStoreInMemory) {
+  PlayerPrefs::Open("");
+  PlayerPrefs::SetInt("a", 1);
+  EXPECT_TRUE(PlayerPrefs::Save());
+  EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
+  EXPECT_TRUE(fs::is_empty(m_folder));
+}
+
+TEST_F(PlayerPrefsTest, SaveThatCannotWriteAnswersFalseWithALogLine) {
+  PlayerPrefs::Open((m_folder / "missing" / "prefs.json").string());
+  PlayerPrefs::SetInt("a", 1);
+  platform::LogCapture log;
+  EXPECT_FALSE(PlayerPrefs::Save());
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "prefs.json"));
+  PlayerPrefs::Open("");
+}
+
+TEST_F(PlayerPrefsTest, AMissingFileStartsEmptyWithOneLine) {
+  fs::remove(m_path);
+  platform::LogCapture log;
+  Reopen();
+  EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(log.Lines()[0].text, "PlayerPrefs: no preference file at " + m_path + " yet, starting empty");
+  EXPECT_FALSE(fs::exists(m_path + ".corrupt"));
+}
+
+struct BadFileCase {
+  const char* name;
+  std::string contents;
+  const char* problem;
+};
+
+class PlayerPrefsBadFileTest : public PlayerPrefsTest, public testing::WithParamInterface<BadFileCase> {};
+
+// A file that gives no store is reported once and kept aside, byte for byte, so that the
+// next save does not destroy what the player had.
+TEST_P(PlayerPrefsBadFileTest, StartsEmptyAndKeepsTheFileAside) {
+  const BadFileCase& c = GetParam();
+  PlayerPrefs::Close();
+  ASSERT_TRUE(AtomicFile::Write(m_path, c.contents));
+  platform::LogCapture log;
+  PlayerPrefs::Open(m_path);
+  EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
+  EXPECT_NE(log.Lines()[0].text.find(c.problem), std::string::npos) << log.Lines()[0].text;
+  EXPECT_NE(log.Lines()[0].text.find("kept aside as " + m_path + ".corrupt"), std::string::npos);
+  EXPECT_EQ(AtomicFile::Read(m_path + ".corrupt"), c.contents);
+  PlayerPrefs::SetInt("a", 1);
+  ASSERT_TRUE(PlayerPrefs::Save());
+  EXPECT_EQ(AtomicFile::Read(m_path + ".corrupt"), c.contents);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PlayerPrefs, PlayerPrefsBadFileTest,
+    testing::Values(BadFileCase{"Empty", "", "is not JSON"},
+                    BadFileCase{"Truncated", "{\"int\": {\"a\": 1", "is not JSON"},
+                    BadFileCase{"Binary", std::string("\0\x01\xff\xfe", 4), "is not JSON"},
+                    BadFileCase{"Array", "[1, 2, 3]", "does not hold a preference table"},
+                    BadFileCase{"Number", "12", "does not hold a preference table"}),
+    [](const testing::TestParamInfo<BadFileCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PlayerPrefsTest, AnUnreadableFileIsKeptAside) {
+  PlayerPrefs::Close();
+  fs::create_directories(fs::path(m_path) / "inside");
+  platform::LogCapture log;
+  PlayerPrefs::Open(m_path);
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_NE(log.Lines()[0].text.find("cannot read " + m_path), std::string::npos);
+  EXPECT_TRUE(fs::is_directory(m_path + ".corrupt/inside"));
+  PlayerPrefs::SetInt("a", 1);
+  EXPECT_TRUE(PlayerPrefs::Save());
+}
+
+TEST_F(PlayerPrefsTest, ValuesOfTheWrongTypeAreSkippedOneByOne) {
+  PlayerPrefs::Close();
+  const char* text = R"({
+    "int": {"ok": 5, "text": "x", "fraction": 1.5, "huge": 99999999999, "negative": -3},
+    "float": {"volume": 0.25, "whole": 2, "flag": true, "tooBig": 1e300},
+    "string": {"name": "ann", "number": 3, "nested": {"a": 1}},
+    "bool": {"b": true},
+    "int_list": [1, 2]
+  })";
+  ASSERT_TRUE(AtomicFile::Write(m_path, text));
+  platform::LogCapture log;
+  PlayerPrefs::Open(m_path);
+  EXPECT_EQ(PlayerPrefs::GetInt("ok"), 5);
+  EXPECT_EQ(PlayerPrefs::GetInt("negative"), -3);
+  EXPECT_EQ(PlayerPrefs::GetFloat("volume"), 0.25f);
+  EXPECT_EQ(PlayerPrefs::GetFloat("whole"), 2.0f);
+  EXPECT_EQ(PlayerPrefs::GetString("name"), "ann");
+  for (const char* key : {"text", "fraction", "huge", "flag", "tooBig", "number", "nested", "b"}) {
+    EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
+  }
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(log.Lines()[0].level, LogLevel::Warning);
+  EXPECT_EQ(log.Lines()[0].text, "PlayerPrefs: skipped 9 entries of the wrong type in " + m_path +
+                                     ": text, fraction, huge, flag, tooBig, number, nested, bool, int_list");
+  EXPECT_FALSE(fs::exists(m_path + ".corrupt"));
+}
+
+TEST_F(PlayerPrefsTest, SavedFileIsAJsonTableByType) {
+  PlayerPrefs::SetInt("sessions", 3);
+  PlayerPrefs::SetFloat("volume", 0.5f);
+  PlayerPrefs::SetString("lang", "en");
+  ASSERT_TRUE(PlayerPrefs::Save());
+  const platform::Json saved = platform::Json::parse(AtomicFile::Read(m_path).value());
+  const platform::Json expected = {{"int", {{"sessions", 3}}}, {"float", {{"volume", 0.5}}}, {"string", {{"lang", "en"}}}};
+  EXPECT_EQ(saved, expected);
+}
+
+// The data cache reads and writes from other threads; every call takes the store's lock.
+TEST_F(PlayerPrefsTest, CallsFromManyThreadsAreSafe) {
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([t] {
+      for (int i = 0; i < 200; ++i) {
+        const std::string key = "t" + std::to_string(t) + "_" + std::to_string(i);
+        PlayerPrefs::SetInt(key, i);
+        EXPECT_EQ(PlayerPrefs::GetInt(key, -1), i);
+        if (i % 50 == 0) PlayerPrefs::Save();
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  Reopen();
+  for (int t = 0; t < 4; ++t) EXPECT_EQ(PlayerPrefs::GetInt("t" + std::to_string(t) + "_199", -1), 199);
+}
+
+}  // namespace
