@@ -17,7 +17,7 @@ struct TestEngineOptions {
   uint32_t seed = 1;
   float fixedDeltaTime = 0.02f;
   // Registers scenes, prefabs and classes (the game's content) before the test starts.
-  std::function<void()> registerContent;
+  std::function<void()> registerContent = nullptr;
 };
 
 class TestEngine {
