@@ -6,13 +6,12 @@
 #include "audio/UISounds.h"
 #include "data/Constant.h"
 #include "data/GameDatas.h"
-#include "data/PlayerPrefDatas.h"
-#include "platform/setup/Devices.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/core/Time.h"
 #include "platform/anim/TransformTweens.h"
 #include "platform/anim/Tweens.h"
+#include "ui/Vibration.h"
 
 namespace Tarvel::UI {
 
@@ -28,11 +27,6 @@ platform::Tweener FadeGraphic(platform::Graphic* graphic, float alpha, float tim
              graphic, [graphic] { return graphic->color.a; }, [graphic](const float& a) { graphic->color.a = a; },
              alpha, time)
       .SetEase(Ease::InSine);
-}
-
-bool VibrationActive() {
-  GameDatas* datas = ApplicationManager::datas();
-  return datas ? datas->isVibrationActive() : PlayerPrefDatas{}.vibrationActive;
 }
 
 }  // namespace
@@ -205,10 +199,7 @@ void PushButton::OnClick() {
 }
 
 void PushButton::ClickFeedback() {
-  if (VibrationActive()) {
-    platform::DeviceServices* devices = platform::Devices::Get();
-    if (devices && devices->haptics) devices->haptics->Play(platform::HapticImpact::Medium);
-  }
+  Vibration::Play(platform::HapticImpact::Medium);
   if (AudioMrg* audio = AudioMrg::instance()) audio->PlaySound(AudioClipPath::buttonClick, false);
 }
 

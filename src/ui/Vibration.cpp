@@ -1,0 +1,17 @@
+#include "ui/Vibration.h"
+
+#include "app/ApplicationManager.h"
+#include "data/GameDatas.h"
+#include "data/PlayerPrefDatas.h"
+#include "platform/setup/Devices.h"
+
+bool Vibration::IsActive() {
+  GameDatas* datas = ApplicationManager::datas();
+  return datas ? datas->isVibrationActive() : PlayerPrefDatas{}.vibrationActive;
+}
+
+void Vibration::Play(platform::HapticImpact impact) {
+  if (!IsActive()) return;
+  platform::DeviceServices* devices = platform::Devices::Get();
+  if (devices && devices->haptics) devices->haptics->Play(impact);
+}
