@@ -11,7 +11,7 @@
 
 #include "content/Content.h"
 #include "platform/setup/DeviceServices.h"
-#include "platform/setup/Devices.h"
+#include "platform/setup/DeviceServices.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/io/PlayerPrefs.h"
@@ -37,7 +37,7 @@ void BootBesideEmptyLoop(benchmark::State& state) {
     {
       platform::Engine engine(config);
       auto devices = platform::DeviceServices::Scripted();
-      platform::Devices::Set(&devices);
+      platform::Engine::Provide<platform::DeviceServices>(&devices);
       content::RegisterAll();
       auto start = Clock::now();
       engine.LoadSceneNow(0);
@@ -57,7 +57,7 @@ void BootBesideEmptyLoop(benchmark::State& state) {
       auto looped = Clock::now();
       boot += booted - start;
       empty += looped - booted;
-      platform::Devices::Reset();
+      platform::Engine::Provide<platform::DeviceServices>(nullptr);
     }
     platform::PlayerPrefs::Close();
     std::filesystem::remove_all(folder);

@@ -12,7 +12,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/DateTime.h"
 #include "platform/setup/DeviceServices.h"
-#include "platform/setup/Devices.h"
+#include "platform/setup/DeviceServices.h"
 #include "platform/core/Engine.h"
 #include "platform/setup/EngineSetup.h"
 #include "platform/io/Localization.h"
@@ -118,7 +118,7 @@ int GameHost::Run() {
     engine.AddSystem(std::make_shared<platform::AudioSystem>(host.TakeAudio()));
     if (!m_options.screenshot.empty()) host.KeepLastFrame();
     auto devices = platform::DeviceServices::Desktop(platform::Storage::PrivateFolder(), deviceSettings);
-    platform::Devices::Set(&devices);
+    platform::Engine::Provide<platform::DeviceServices>(&devices);
     ChooseLanguage();
     content::RegisterAll();
     platform::PublisherOverlay::InstallFor(engine, devices.publisher.get());
@@ -157,7 +157,7 @@ int GameHost::Run() {
         platform::Log::Info("Picture of the last frame written to " + m_options.screenshot);
       platform::Log::Info("Detective quit after " + std::to_string(frames) + " frames");
     }
-    platform::Devices::Reset();
+    platform::Engine::Provide<platform::DeviceServices>(nullptr);
   }
   platform::PlayerPrefs::Close();
   platform::Log::CloseFile();

@@ -1,5 +1,6 @@
 #include "HostDevices.h"
 
+#include "platform/core/Engine.h"
 #include "platform/io/AssetPaths.h"
 #include "platform/input/Letterbox.h"
 #include "platform/core/Log.h"
@@ -42,7 +43,7 @@ platform::Backends HostDevices::backends() const {
 }
 
 void HostDevices::KeepLastFrame() {
-  platform::RenderSystem* renderer = platform::RenderSystem::Current();
+  platform::RenderSystem* renderer = platform::Engine::Find<platform::RenderSystem>();
   if (!renderer || !m_render) return;
   // The screen can only be read before it is presented.
   renderer->onFrameDrawn.Add([this] { m_lastFrame = m_render->ReadPixels({}); });

@@ -12,7 +12,8 @@
 #include "data/GameAssets.h"
 #include "data/GameConfig.h"
 #include "data/GameDatas.h"
-#include "platform/setup/Devices.h"
+#include "platform/core/Engine.h"
+#include "platform/setup/DeviceServices.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "services/ABTesting.h"
@@ -33,7 +34,7 @@ void LoadConfiguration(GameConfig& config, GameAssets& assets) {
   if (folder.empty() || !ConfigLoader::Load(folder + "/config", config, assets, error)) {
     platform::Log::Error("BootScene - configuration not loaded (" + error + "); using the defaults");
   }
-  platform::DeviceServices* devices = platform::Devices::Get();
+  platform::DeviceServices* devices = platform::Engine::Find<platform::DeviceServices>();
   if (devices) config.remoteSettings = devices->remoteSettings.get();
 }
 

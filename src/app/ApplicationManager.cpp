@@ -9,8 +9,9 @@
 #include "data/GameAssets.h"
 #include "data/GameConfig.h"
 #include "data/GameDatas.h"
+#include "platform/core/Engine.h"
 #include "platform/core/DateTime.h"
-#include "platform/setup/Devices.h"
+#include "platform/setup/DeviceServices.h"
 #include "platform/core/GameObject.h"
 #include "platform/io/Localization.h"
 #include "platform/core/Log.h"
@@ -41,7 +42,7 @@ std::string SecondsText(double seconds) {
   return text.str();
 }
 
-platform::DeviceServices* Devices() { return platform::Devices::Get(); }
+platform::DeviceServices* Devices() { return platform::Engine::Find<platform::DeviceServices>(); }
 
 }  // namespace
 

@@ -1,7 +1,8 @@
 #include "app/LoadingScene.h"
 
 #include "channel/CoreManager.h"
-#include "platform/setup/Devices.h"
+#include "platform/core/Engine.h"
+#include "platform/setup/DeviceServices.h"
 #include "platform/core/SceneManager.h"
 
 void LoadingScene::Start() {
@@ -10,7 +11,7 @@ void LoadingScene::Start() {
 }
 
 void LoadingScene::ConfigureCrashReporter() {
-  platform::DeviceServices* devices = platform::Devices::Get();
+  platform::DeviceServices* devices = platform::Engine::Find<platform::DeviceServices>();
   if (!devices || !devices->crashReporter) return;
   Qx::CoreManager* core = Qx::CoreManager::Instance();
   const bool debugBuild = core && core->GetPrjid() == m_debugProjectId;

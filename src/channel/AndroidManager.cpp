@@ -1,6 +1,7 @@
 #include "channel/AndroidManager.h"
 
-#include "platform/setup/Devices.h"
+#include "platform/core/Engine.h"
+#include "platform/setup/DeviceServices.h"
 #include "platform/host/HostCallError.h"
 #include "platform/core/Log.h"
 #include "platform/host/PublisherHost.h"
@@ -8,7 +9,7 @@
 namespace Qx {
 
 platform::PublisherHost* AndroidManager::curActivity() {
-  platform::DeviceServices* devices = platform::Devices::Get();
+  platform::DeviceServices* devices = platform::Engine::Find<platform::DeviceServices>();
   return devices ? devices->publisher.get() : nullptr;
 }
 

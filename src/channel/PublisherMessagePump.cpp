@@ -1,13 +1,13 @@
 #include "channel/PublisherMessagePump.h"
 
-#include "platform/setup/Devices.h"
+#include "platform/setup/DeviceServices.h"
 #include "platform/core/Engine.h"
 #include "platform/host/PublisherHost.h"
 
 namespace Qx {
 
 void PublisherMessagePump::PollEvents(platform::Engine& engine) {
-  platform::DeviceServices* devices = platform::Devices::Get();
+  platform::DeviceServices* devices = platform::Engine::Find<platform::DeviceServices>();
   if (!devices || !devices->publisher) return;
   devices->publisher->DrainMessages([&engine](const platform::HostMessage& message) {
     engine.SendMessage(message.objectName, message.method, message.argument);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/FindObjects.h"
 #include "platform/core/GameObject.h"
@@ -39,7 +40,7 @@ class AutoSingleton : public platform::Behaviour {
  protected:
   void OnDestroy() override {
     // The kept object goes only when the game shuts down.
-    if (gameObject().scene() == &platform::World::Current().persistentScene()) applicationIsQuitting = true;
+    if (gameObject().scene() == &platform::Engine::Get().world().persistentScene()) applicationIsQuitting = true;
     _instance = platform::Ref<T>();
   }
 

@@ -2,8 +2,9 @@
 
 #include <optional>
 
+#include "platform/core/Engine.h"
 #include "platform/device/AnalyticsSdk.h"
-#include "platform/setup/Devices.h"
+#include "platform/setup/DeviceServices.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "services/CommonEventName.h"
@@ -20,7 +21,7 @@ std::string TextOf(const Parameters& parameters, const std::string& key) {
 }  // namespace
 
 platform::AnalyticsSdk* GameAnalyticsProvider::Sdk() {
-  platform::DeviceServices* devices = platform::Devices::Get();
+  platform::DeviceServices* devices = platform::Engine::Find<platform::DeviceServices>();
   if (devices && devices->analytics) return devices->analytics.get();
   if (!m_reportedNoSdk) platform::Log::Warning("GameAnalyticsProvider - no analytics SDK on this device; events stay here");
   m_reportedNoSdk = true;

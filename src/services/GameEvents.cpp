@@ -1,6 +1,7 @@
 #include "services/GameEvents.h"
 
-#include "platform/setup/Devices.h"
+#include "platform/core/Engine.h"
+#include "platform/setup/DeviceServices.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/device/Reachability.h"
@@ -92,7 +93,7 @@ void GameEvents::Save() {
 }
 
 void GameEvents::Reachability() {
-  platform::DeviceServices* devices = platform::Devices::Get();
+  platform::DeviceServices* devices = platform::Engine::Find<platform::DeviceServices>();
   const platform::NetworkReachability state = devices && devices->reachability
                                                   ? devices->reachability->internetReachability()
                                                   : platform::NetworkReachability::NotReachable;

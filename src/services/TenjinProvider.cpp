@@ -1,7 +1,8 @@
 #include "services/TenjinProvider.h"
 
+#include "platform/core/Engine.h"
 #include "platform/device/AttributionSdk.h"
-#include "platform/setup/Devices.h"
+#include "platform/setup/DeviceServices.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "services/TenjinBehaviour.h"
@@ -17,7 +18,7 @@ const std::vector<std::string>& TenjinProvider::OptedInParameters() {
 }
 
 platform::AttributionSdk* TenjinProvider::Sdk() {
-  platform::DeviceServices* devices = platform::Devices::Get();
+  platform::DeviceServices* devices = platform::Engine::Find<platform::DeviceServices>();
   if (devices && devices->attribution) return devices->attribution.get();
   if (!*_reportedNoSdk) platform::Log::Warning("TenjinProvider - no attribution SDK on this device");
   _reportedNoSdk = true;

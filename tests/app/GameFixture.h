@@ -10,9 +10,10 @@
 #include "data/GameDatas.h"
 #include "data/SaveFile.h"
 #include "data/SavedDatas.h"
+#include "platform/core/Engine.h"
 #include "platform/core/DateTime.h"
 #include "platform/setup/DeviceServices.h"
-#include "platform/setup/Devices.h"
+#include "platform/setup/DeviceServices.h"
 #include "content/Content.h"
 #include "support/TestWorld.h"
 
@@ -30,7 +31,7 @@ class GameFixture : public ::testing::Test {
  protected:
   void TearDown() override {
     m_world.reset();
-    platform::Devices::Reset();
+    platform::Engine::Provide<platform::DeviceServices>(nullptr);
   }
 
   // A fresh install (or whatever the folder holds) started at `utc`, booted until its
@@ -43,7 +44,7 @@ class GameFixture : public ::testing::Test {
   // The engine, the folder and the devices, before the game boots.
   void StartWorld(int64_t utc, int32_t zoneOffset = 0, platform::PublisherSettings publisher = {}) {
     m_devices = platform::DeviceServices::Scripted(publisher);
-    platform::Devices::Set(&m_devices);
+    platform::Engine::Provide<platform::DeviceServices>(&m_devices);
     support::TestWorldOptions options;
     options.utcSeconds = utc;
     options.timeZoneOffsetSeconds = zoneOffset;

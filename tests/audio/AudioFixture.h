@@ -12,11 +12,12 @@
 #include "audio/AudioHooks.h"
 #include "audio/AudioMrg.h"
 #include "data/GameDatas.h"
+#include "platform/core/Engine.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/setup/DeviceServices.h"
-#include "platform/setup/Devices.h"
+#include "platform/setup/DeviceServices.h"
 #include "platform/core/FindObjects.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
@@ -29,7 +30,7 @@ class AudioFixture : public testing::Test {
  protected:
   void SetUp() override {
     m_devices = platform::DeviceServices::Scripted();
-    platform::Devices::Set(&m_devices);
+    platform::Engine::Provide<platform::DeviceServices>(&m_devices);
     m_world = std::make_unique<support::TestWorld>();
     auto device = std::make_unique<platform::NullAudioDevice>();
     m_device = device.get();
@@ -45,7 +46,7 @@ class AudioFixture : public testing::Test {
 
   void TearDown() override {
     m_world.reset();
-    platform::Devices::Reset();
+    platform::Engine::Provide<platform::DeviceServices>(nullptr);
   }
 
   AudioMrg& CreateManager() {

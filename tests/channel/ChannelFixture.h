@@ -7,8 +7,9 @@
 
 #include "channel/ChannelClasses.h"
 #include "channel/PublisherMessagePump.h"
+#include "platform/core/Engine.h"
 #include "platform/setup/DeviceServices.h"
-#include "platform/setup/Devices.h"
+#include "platform/setup/DeviceServices.h"
 #include "platform/host/ScriptedPublisherHost.h"
 #include "support/TestWorld.h"
 
@@ -17,11 +18,11 @@ namespace channeltest {
 class ChannelFixture : public ::testing::Test {
  protected:
   explicit ChannelFixture(platform::PublisherSettings settings = {}) : devices(platform::DeviceServices::Scripted(settings)) {
-    platform::Devices::Set(&devices);
+    platform::Engine::Provide<platform::DeviceServices>(&devices);
     Qx::ChannelClasses::Register();
     world.engine().AddSystem(std::make_shared<Qx::PublisherMessagePump>());
   }
-  ~ChannelFixture() override { platform::Devices::Reset(); }
+  ~ChannelFixture() override { platform::Engine::Provide<platform::DeviceServices>(nullptr); }
 
   platform::ScriptedPublisherHost& host() { return static_cast<platform::ScriptedPublisherHost&>(*devices.publisher); }
   const platform::ScriptedPublisherHost::Call& LastCall() { return host().Calls().back(); }

@@ -5,8 +5,9 @@
 
 #include "channel/ADManager.h"
 #include "channel/ChannelClasses.h"
+#include "platform/core/Engine.h"
 #include "platform/setup/DeviceServices.h"
-#include "platform/setup/Devices.h"
+#include "platform/setup/DeviceServices.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/core/GameObject.h"
@@ -20,11 +21,11 @@ namespace {
 class NativeAdTest : public ::testing::Test {
  protected:
   NativeAdTest() : devices(platform::DeviceServices::Scripted()) {
-    platform::Devices::Set(&devices);
+    platform::Engine::Provide<platform::DeviceServices>(&devices);
     Qx::ChannelClasses::Register();
     platform::Screen::SetSize(540, 960);
   }
-  ~NativeAdTest() override { platform::Devices::Reset(); }
+  ~NativeAdTest() override { platform::Engine::Provide<platform::DeviceServices>(nullptr); }
 
   // A screen-space canvas scaled from the 1080 x 1920 design.
   static platform::Canvas& MakeCanvas() {

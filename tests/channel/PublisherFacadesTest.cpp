@@ -12,6 +12,7 @@
 #include "channel/CoreManager.h"
 #include "channel/PayManager.h"
 #include "channel/TjManager.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/host/HostCallError.h"
 
@@ -125,10 +126,10 @@ class EmptyHost : public platform::PublisherHost {
 TEST_F(NoHostTest, AFailingHostCallIsLoggedAndAnswersNothing) {
   platform::DeviceServices devices;
   devices.publisher = std::make_unique<EmptyHost>();
-  platform::Devices::Set(&devices);
+  platform::Engine::Provide<platform::DeviceServices>(&devices);
   EXPECT_FALSE(Qx::PayManager::Instance()->IsSupportExit());
   EXPECT_TRUE(world.logs().Contains(platform::LogLevel::Error, "AndroidManger isSupportExit failed"));
-  platform::Devices::Reset();
+  platform::Engine::Provide<platform::DeviceServices>(nullptr);
 }
 
 }  // namespace

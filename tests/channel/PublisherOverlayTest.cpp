@@ -9,6 +9,7 @@
 #include "channel/ADManager.h"
 #include "channel/ChannelClasses.h"
 #include "channel/PublisherMessagePump.h"
+#include "platform/core/Engine.h"
 #include "platform/host/AdOverlay.h"
 #include "platform/host/AdPlaceholder.h"
 #include "platform/ui/Button.h"
@@ -16,7 +17,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/host/DesktopPublisherHost.h"
 #include "platform/setup/DeviceServices.h"
-#include "platform/setup/Devices.h"
+#include "platform/setup/DeviceServices.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/host/ExitDialog.h"
 #include "platform/core/GameObject.h"
@@ -57,14 +58,14 @@ class PublisherOverlayTest : public testing::Test {
     settings.rewardedAds = {kRewarded};
     devices.publisher =
         std::make_unique<platform::DesktopPublisherHost>(std::shared_ptr<platform::JsonLineSink>{}, settings);
-    platform::Devices::Set(&devices);
+    platform::Engine::Provide<platform::DeviceServices>(&devices);
     Qx::ChannelClasses::Register();
     world.engine().AddSystem(std::make_shared<Qx::PublisherMessagePump>());
     input = &world.engine().AddSystem(std::make_shared<platform::InputSystem>());
     overlay = &PublisherOverlay::Install(world.engine(), host());
     world.Step();
   }
-  ~PublisherOverlayTest() override { platform::Devices::Reset(); }
+  ~PublisherOverlayTest() override { platform::Engine::Provide<platform::DeviceServices>(nullptr); }
 
   platform::DesktopPublisherHost& host() { return static_cast<platform::DesktopPublisherHost&>(*devices.publisher); }
   platform::AdOverlay& ad() { return overlay->ad(); }

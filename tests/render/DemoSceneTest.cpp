@@ -12,12 +12,13 @@
 #include "channel/PublisherMessagePump.h"
 #include "content/demo/DemoScene.h"
 #include "data/Constant.h"
+#include "platform/core/Engine.h"
 #include "platform/host/AdOverlay.h"
 #include "platform/io/AssetPaths.h"
 #include "platform/render/Camera.h"
 #include "platform/host/DesktopPublisherHost.h"
 #include "platform/setup/DeviceServices.h"
-#include "platform/setup/Devices.h"
+#include "platform/setup/DeviceServices.h"
 #include "platform/setup/EngineSetup.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
@@ -82,14 +83,14 @@ class DemoRun {
       m_devices.publisher =
           std::make_unique<platform::DesktopPublisherHost>(std::shared_ptr<platform::JsonLineSink>{}, settings);
     }
-    platform::Devices::Set(&m_devices);
+    platform::Engine::Provide<platform::DeviceServices>(&m_devices);
     support::TestWorldOptions options;
     options.registerContent = content::RegisterAll;
     m_world = std::make_unique<support::TestWorld>(options);
     platform::Engine& engine = m_world->engine();
     platform::EngineSetup::InstallStandardSystems(engine, {nullptr, m_device.get(), &m_text, &m_images, nullptr});
     engine.AddSystem(std::make_shared<Qx::PublisherMessagePump>());
-    platform::RenderSystem::Current()->onFrameDrawn.Add([this] { m_shot = m_device->ReadPixels({}); });
+    platform::Engine::Find<platform::RenderSystem>()->onFrameDrawn.Add([this] { m_shot = m_device->ReadPixels({}); });
     if (desktopHost) {
       platform::PublisherOverlay::Install(engine, static_cast<platform::DesktopPublisherHost&>(*m_devices.publisher));
     }
@@ -97,7 +98,7 @@ class DemoRun {
   }
   ~DemoRun() {
     m_world.reset();
-    platform::Devices::Reset();
+    platform::Engine::Provide<platform::DeviceServices>(nullptr);
   }
 
   void Step(int frames = 1) { m_world->Step(frames); }
@@ -106,9 +107,9 @@ class DemoRun {
   // A finger down on the middle of a UI rectangle in one frame, up in the next.
   void Press(const std::string& path) {
     glm::vec2 at = BoxOf(path).centre();
-    platform::InputSystem::Find()->InjectPointerDown(0, at);
+    platform::Engine::Find<platform::InputSystem>()->InjectPointerDown(0, at);
     Step();
-    platform::InputSystem::Find()->InjectPointerUp(0, at);
+    platform::Engine::Find<platform::InputSystem>()->InjectPointerUp(0, at);
     Step();
   }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Time.h"
@@ -53,7 +54,7 @@ class AdsCenterTest : public ::testing::Test {
   static bool LoadingScreenShown() { return LoadingScreens() > 0; }
   static int LoadingScreens() {
     int count = 0;
-    platform::World::Current().ForEachObject([&count](platform::GameObject& o) { count += o.name == "Loading(Clone)"; },
+    platform::Engine::Get().world().ForEachObject([&count](platform::GameObject& o) { count += o.name == "Loading(Clone)"; },
                                              false);
     return count;
   }

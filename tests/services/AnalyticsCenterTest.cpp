@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "services/DataCache.h"
 #include "services/TenjinProvider.h"
@@ -202,7 +203,7 @@ TEST_F(AnalyticsCenterTest, TheServicesOwnKeysBecomeProgressionAndResourceEvents
 }
 
 TEST_F(AnalyticsCenterTest, WithoutDeviceServicesEventsAreDroppedWithOneLogLine) {
-  platform::Devices::Reset();
+  platform::Engine::Provide<platform::DeviceServices>(nullptr);
   AnalyticsCenter::SendEvent("lost", kGameMask);
   AnalyticsCenter::SendEvent("lost again", kGameMask);
   world.Step();

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Engine.h"
 #include "platform/setup/DeviceServices.h"
-#include "platform/setup/Devices.h"
+#include "platform/setup/DeviceServices.h"
 #include "platform/core/Json.h"
 #include "services/GameEvents.h"
 #include "support/TestWorld.h"
@@ -38,10 +39,10 @@ std::vector<std::string> Summary(const std::vector<Json>& lines) {
 // One launch of the game with the desktop's device services, up to its first menu.
 std::vector<Json> LaunchAndOpenTheMainPanel(support::TestWorld& world) {
   platform::DeviceServices devices = platform::DeviceServices::Desktop(world.dataDir());
-  platform::Devices::Set(&devices);
+  platform::Engine::Provide<platform::DeviceServices>(&devices);
   GameEvents::OpenMenu("panel_MainPanel");
   world.Step(2);
-  platform::Devices::Reset();
+  platform::Engine::Provide<platform::DeviceServices>(nullptr);
   return ReadJournal(world.dataDir());
 }
 

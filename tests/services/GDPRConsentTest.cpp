@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Engine.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/GameObject.h"
@@ -57,7 +58,7 @@ class GDPRConsentTest : public ::testing::Test {
   }
   static GDPRPopup* ShownPopup() {
     GDPRPopup* found = nullptr;
-    platform::World::Current().ForEachObject(
+    platform::Engine::Get().world().ForEachObject(
         [&found](platform::GameObject& o) {
           if (!found) found = o.GetComponent<GDPRPopup>();
         },

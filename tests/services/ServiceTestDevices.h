@@ -6,9 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Engine.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/setup/DeviceServices.h"
-#include "platform/setup/Devices.h"
+#include "platform/setup/DeviceServices.h"
 #include "platform/core/Json.h"
 #include "platform/device/RecordingAnalyticsSdk.h"
 #include "platform/device/RecordingAttributionSdk.h"
@@ -19,8 +20,8 @@ namespace servicetest {
 
 class ScriptedDevices {
  public:
-  ScriptedDevices() : devices(platform::DeviceServices::Scripted()) { platform::Devices::Set(&devices); }
-  ~ScriptedDevices() { platform::Devices::Reset(); }
+  ScriptedDevices() : devices(platform::DeviceServices::Scripted()) { platform::Engine::Provide<platform::DeviceServices>(&devices); }
+  ~ScriptedDevices() { platform::Engine::Provide<platform::DeviceServices>(nullptr); }
   ScriptedDevices(const ScriptedDevices&) = delete;
   ScriptedDevices& operator=(const ScriptedDevices&) = delete;
 

@@ -9,11 +9,12 @@
 
 #include "audio/AudioMrg.h"
 #include "audio/UISounds.h"
+#include "platform/core/Engine.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/setup/DeviceServices.h"
-#include "platform/setup/Devices.h"
+#include "platform/setup/DeviceServices.h"
 #include "platform/core/Resources.h"
 #include "platform/core/World.h"
 #include "platform/audio/NullAudioDevice.h"
@@ -28,7 +29,7 @@ using Tarvel::UI::PushButton;
 class PushButtonFixture : public uitest::UiFixture {
  protected:
   PushButtonFixture() : devices(platform::DeviceServices::Scripted()) {
-    platform::Devices::Set(&devices);
+    platform::Engine::Provide<platform::DeviceServices>(&devices);
     world.engine().AddSystem(
         std::make_shared<platform::AudioSystem>(std::make_unique<platform::NullAudioDevice>()));
     platform::Resources::Register("click", std::make_shared<platform::AudioClip>("click", 0.1));
@@ -39,7 +40,7 @@ class PushButtonFixture : public uitest::UiFixture {
     sounds.m_clicSound = clickSource;
     canvas = &MakeCanvas();
   }
-  ~PushButtonFixture() override { platform::Devices::Reset(); }
+  ~PushButtonFixture() override { platform::Engine::Provide<platform::DeviceServices>(nullptr); }
 
   // A 200 x 100 button in the middle of the canvas; `setUp` fills its fields before it wakes.
   PushButton& MakeButton(const std::function<void(PushButton&)>& setUp = nullptr) {

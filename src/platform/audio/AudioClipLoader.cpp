@@ -1,3 +1,4 @@
+#include "platform/core/Engine.h"
 #include "platform/audio/AudioClipLoader.h"
 
 #include "platform/io/AssetPaths.h"
@@ -25,7 +26,7 @@ std::shared_ptr<AudioClip> AudioClipLoader::Load(const std::string& resourcePath
   if (!info) return std::make_shared<AudioClip>(resourcePath, 0.0);
   auto clip = std::make_shared<AudioClip>(resourcePath, info->lengthSeconds, file);
   // Decode it now rather than at its first play, when a hitch would be heard.
-  if (AudioSystem* system = AudioSystem::Current()) system->DeviceClip(*clip);
+  if (AudioSystem* system = Engine::Find<AudioSystem>()) system->DeviceClip(*clip);
   return clip;
 }
 

@@ -23,7 +23,7 @@ double PlayedLength(const AudioClip& clip, bool loop) {
 
 AudioSystem* AudioSource::ChannelSystem() const {
   if (!m_system || !m_channel) return nullptr;
-  AudioSystem* current = AudioSystem::Current();
+  AudioSystem* current = Engine::Find<AudioSystem>();
   return current == m_system ? current : nullptr;
 }
 
@@ -55,7 +55,7 @@ void AudioSource::outputAudioMixerGroup(std::shared_ptr<AudioMixerGroup> group) 
 }
 
 double AudioSource::PlaybackClock() const {
-  if (AudioSystem* system = AudioSystem::Current()) return system->playbackTime();
+  if (AudioSystem* system = Engine::Find<AudioSystem>()) return system->playbackTime();
   Engine* engine = Engine::TryGet();
   return engine ? engine->time().unscaledTime : 0.0;
 }
@@ -66,7 +66,7 @@ void AudioSource::Play() {
   m_playing = true;
   m_startedAt = PlaybackClock();
   m_length = PlayedLength(*m_clip, m_loop);
-  AudioSystem* system = AudioSystem::Current();
+  AudioSystem* system = Engine::Find<AudioSystem>();
   if (!system) return;
   if (!ChannelSystem()) MakeChannel(*system);
   if (AudioClipId id = system->DeviceClip(*m_clip)) {

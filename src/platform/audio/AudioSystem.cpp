@@ -18,10 +18,6 @@ AudioSystem::AudioSystem(std::unique_ptr<AudioDevice> device, std::shared_ptr<Au
 
 AudioSystem::~AudioSystem() { m_mixer->onVolumeChanged.Remove(m_mixerToken); }
 
-AudioSystem* AudioSystem::Current() {
-  Engine* engine = Engine::TryGet();
-  return engine ? engine->GetSystem<AudioSystem>() : nullptr;
-}
 
 void AudioSystem::ApplyGroup(const AudioMixerGroup& group) {
   if (group.parent()) {

@@ -13,10 +13,11 @@
 // before anyone heard it). The time is unscaled because a real device plays in real time
 // whatever the game clock does (a stopped game clock must not freeze the music).
 //
-// Reached through AudioSystem::Current(); without one the sources are silent and time their
+// Reached through Engine::Find<AudioSystem>(); without one the sources are silent and time their
 // clips on the engine's unscaled clock themselves.
 #include <memory>
 
+#include "platform/core/Engine.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioMixer.h"
@@ -32,8 +33,6 @@ class AudioSystem : public EngineSystem {
   AudioSystem(const AudioSystem&) = delete;
   AudioSystem& operator=(const AudioSystem&) = delete;
 
-  // The running engine's audio system, or null.
-  static AudioSystem* Current();
 
   AudioDevice& device() { return *m_device; }
   AudioMixer& mixer() { return *m_mixer; }

@@ -1,6 +1,7 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
+#include <map>
 
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -42,6 +43,25 @@ Engine& Engine::Get() {
 }
 
 Engine* Engine::TryGet() { return g_engine; }
+
+namespace {
+
+Static<std::map<std::type_index, void*>> s_provided{};
+
+}  // namespace
+
+void* Engine::Provided(std::type_index type) {
+  auto found = s_provided->find(type);
+  return found == s_provided->end() ? nullptr : found->second;
+}
+
+void Engine::SetProvided(std::type_index type, void* service) {
+  if (service) {
+    (*s_provided)[type] = service;
+  } else {
+    s_provided->erase(type);
+  }
+}
 
 std::vector<std::shared_ptr<EngineSystem>> Engine::Systems() const {
   // A copy, so a system added while the frame runs joins from the next phase on.

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/Clock.h"
@@ -38,6 +40,22 @@ class Engine {
 
   static Engine& Get();
   static Engine* TryGet();
+
+  // The one way to reach an engine system or a service the host provided: the running
+  // engine's system of that type first, then what was provided; null when there is none.
+  template <class T>
+  static T* Find() {
+    if (Engine* engine = TryGet()) {
+      if (T* system = engine->GetSystem<T>()) return system;
+    }
+    return static_cast<T*>(Provided(std::type_index(typeid(T))));
+  }
+  // Makes `service` the one `Find<T>()` answers (null takes it back). Provided services are
+  // class-wide state: tearing the engine down forgets them.
+  template <class T>
+  static void Provide(T* service) {
+    SetProvided(std::type_index(typeid(T)), service);
+  }
 
   void Frame();
   // Runs the boot scene (or any) at once, outside a frame.
@@ -84,6 +102,8 @@ class Engine {
   Event<> onTeardown;
 
  private:
+  static void* Provided(std::type_index type);
+  static void SetProvided(std::type_index type, void* service);
   void AdvanceTime();
   void RunFixedSteps();
   std::vector<std::shared_ptr<EngineSystem>> Systems() const;

@@ -10,6 +10,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 
@@ -20,7 +21,7 @@ namespace platform {
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
   std::vector<T*> found;
-  World::Current().ForEachObject(
+  Engine::Get().world().ForEachObject(
       [&found](GameObject& object) {
         for (T* component : object.GetComponents<T>()) found.push_back(component);
       },

@@ -1,3 +1,4 @@
+#include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
 
 #include <algorithm>
@@ -123,7 +124,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   m_parent = parent;
   if (parent) {
     // A child lives in its parent's scene.
-    World::Current().MoveToScene(gameObject(), parent->gameObject().scene());
+    Engine::Get().world().MoveToScene(gameObject(), parent->gameObject().scene());
     parent->m_children.push_back(this);
   } else {
     gameObject().scene()->RootList().push_back(this);
@@ -135,7 +136,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     m_localScale = glm::vec3(ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0,
                              ps.z != 0 ? worldScale.z / ps.z : 0);
   }
-  World::Current().HierarchyChanged(gameObject());
+  Engine::Get().world().HierarchyChanged(gameObject());
   OnParentChanged();
   OnTransformChanged();
 }

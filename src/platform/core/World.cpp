@@ -15,8 +15,6 @@ World::World() {
 
 World::~World() { DestroyAll(); }
 
-World& World::Current() { return Engine::Get().world(); }
-
 void World::Guard(const char* hook, const std::function<void()>& call) {
   // A failing hook is logged and the frame goes on, as the engine would.
   try {
@@ -404,23 +402,23 @@ GameObject& GameObject::Create(const std::string& name, Transform* parent) {
 }
 
 GameObject& GameObject::Create(const std::string& name, Transform* parent, std::unique_ptr<Transform> transform) {
-  return World::Current().CreateObject(name, parent, std::move(transform));
+  return Engine::Get().world().CreateObject(name, parent, std::move(transform));
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
   component->m_gameObject = this;
   Component& c = *component;
   m_components.push_back(std::move(component));
-  World::Current().ComponentAttached(c);
+  Engine::Get().world().ComponentAttached(c);
 }
 
-void GameObject::SetActive(bool active) { World::Current().SetActive(*this, active); }
+void GameObject::SetActive(bool active) { Engine::Get().world().SetActive(*this, active); }
 
 GameObject* GameObject::Find(const std::string& nameOrPath) {
   GameObject* found = nullptr;
   size_t slash = nameOrPath.find('/');
   std::string first = nameOrPath.substr(0, slash);
-  World::Current().ForEachObject(
+  Engine::Get().world().ForEachObject(
       [&](GameObject& go) {
         if (found || go.name != first) return;
         if (slash == std::string::npos) {
@@ -436,7 +434,7 @@ GameObject* GameObject::Find(const std::string& nameOrPath) {
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
   std::vector<GameObject*> out;
-  World::Current().ForEachObject([&](GameObject& go) { if (go.tag == tag) out.push_back(&go); }, false);
+  Engine::Get().world().ForEachObject([&](GameObject& go) { if (go.tag == tag) out.push_back(&go); }, false);
   return out;
 }
 
@@ -450,7 +448,7 @@ Transform& Component::transform() const { return m_gameObject->transform(); }
 const std::string& Component::name() const { return m_gameObject->name; }
 bool Component::CompareTag(const std::string& tag) const { return m_gameObject->tag == tag; }
 
-void Behaviour::SetEnabled(bool enabled) { World::Current().SetEnabled(*this, enabled); }
+void Behaviour::SetEnabled(bool enabled) { Engine::Get().world().SetEnabled(*this, enabled); }
 
 bool Behaviour::isActiveAndEnabled() const { return m_enabled && !m_destroying && gameObject().activeInHierarchy(); }
 
@@ -484,6 +482,10 @@ void Object::Destroy(Object* object) {
   if (Engine* engine = Engine::TryGet()) engine->world().Destroy(object);
 }
 
-void Object::DontDestroyOnLoad(GameObject& object) { World::Current().DontDestroyOnLoad(object); }
+void Object::DontDestroyOnLoad(GameObject& object) { Engine::Get().world().DontDestroyOnLoad(object); }
+
+BuildScope::BuildScope() { Engine::Get().world().BeginBuild(); }
+
+BuildScope::~BuildScope() { Engine::Get().world().EndBuild(); }
 
 }  // namespace platform

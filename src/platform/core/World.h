@@ -21,7 +21,6 @@ class World {
  public:
   World();
   ~World();
-  static World& Current();
 
   GameObject& CreateObject(const std::string& name, Transform* parent, std::unique_ptr<Transform> transform);
   void ComponentAttached(Component& component);
@@ -98,8 +97,8 @@ class World {
 // Builds objects with their hooks held back until the scope closes.
 class BuildScope {
  public:
-  BuildScope() { World::Current().BeginBuild(); }
-  ~BuildScope() { World::Current().EndBuild(); }
+  BuildScope();
+  ~BuildScope();
   BuildScope(const BuildScope&) = delete;
   BuildScope& operator=(const BuildScope&) = delete;
 };

@@ -70,7 +70,7 @@ bool PublisherOverlay::AsksThePlayer() const {
 
 void PublisherOverlay::Update() {
   if (!m_events) return;
-  EventSystem* running = EventSystem::current();
+  EventSystem* running = Engine::Find<EventSystem>();
   const bool needed = AsksThePlayer() && (!running || running == m_events.get());
   if (m_events->enabled() != needed) m_events->SetEnabled(needed);
 }

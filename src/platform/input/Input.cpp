@@ -1,3 +1,4 @@
+#include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 
 #include "platform/input/InputSystem.h"
@@ -7,12 +8,12 @@ namespace platform {
 namespace {
 
 const Touch* MouseFinger(int button) {
-  InputSystem* input = InputSystem::Find();
+  InputSystem* input = Engine::Find<InputSystem>();
   return (input && button == 0) ? input->FindTouch(0) : nullptr;
 }
 
 float ReadAxis(const std::string& name, bool raw) {
-  InputSystem* input = InputSystem::Find();
+  InputSystem* input = Engine::Find<InputSystem>();
   float value = 0;
   if (input && !input->ReadAxis(name, raw, value)) Log::Error("Input Axis " + name + " is not setup.");
   return value;
@@ -21,12 +22,12 @@ float ReadAxis(const std::string& name, bool raw) {
 }  // namespace
 
 int Input::touchCount() {
-  InputSystem* input = InputSystem::Find();
+  InputSystem* input = Engine::Find<InputSystem>();
   return input ? static_cast<int>(input->touches().size()) : 0;
 }
 
 Touch Input::GetTouch(int index) {
-  InputSystem* input = InputSystem::Find();
+  InputSystem* input = Engine::Find<InputSystem>();
   if (!input || index < 0 || index >= static_cast<int>(input->touches().size())) {
     Log::Error("Input.GetTouch: index " + std::to_string(index) + " out of bounds");
     return {};
@@ -35,7 +36,7 @@ Touch Input::GetTouch(int index) {
 }
 
 std::vector<Touch> Input::touches() {
-  InputSystem* input = InputSystem::Find();
+  InputSystem* input = Engine::Find<InputSystem>();
   return input ? input->touches() : std::vector<Touch>{};
 }
 
@@ -55,22 +56,22 @@ bool Input::GetMouseButtonUp(int button) {
 }
 
 glm::vec3 Input::mousePosition() {
-  InputSystem* input = InputSystem::Find();
+  InputSystem* input = Engine::Find<InputSystem>();
   return input ? glm::vec3(input->mousePosition(), 0.0f) : glm::vec3(0.0f);
 }
 
 bool Input::GetKeyDown(KeyCode key) {
-  InputSystem* input = InputSystem::Find();
+  InputSystem* input = Engine::Find<InputSystem>();
   return input && input->KeyWentDown(key);
 }
 
 bool Input::GetKey(KeyCode key) {
-  InputSystem* input = InputSystem::Find();
+  InputSystem* input = Engine::Find<InputSystem>();
   return input && input->KeyHeld(key);
 }
 
 bool Input::GetKeyUp(KeyCode key) {
-  InputSystem* input = InputSystem::Find();
+  InputSystem* input = Engine::Find<InputSystem>();
   return input && input->KeyWentUp(key);
 }
 

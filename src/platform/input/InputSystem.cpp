@@ -33,10 +33,6 @@ InputSystem::InputSystem() {
   m_axes.push_back({"Vertical", {KeyCode::Down, KeyCode::S}, {KeyCode::Up, KeyCode::W}, 0});
 }
 
-InputSystem* InputSystem::Find() {
-  Engine* engine = Engine::TryGet();
-  return engine ? engine->GetSystem<InputSystem>() : nullptr;
-}
 
 // ---- The queue ----
 

@@ -27,8 +27,6 @@ class InputSystem : public EngineSystem {
  public:
   InputSystem();
 
-  // The one added to the running engine, or none.
-  static InputSystem* Find();
 
   // An event from the window: positions in drawable pixels, origin top-left. Losing the
   // focus or going to the background cancels the fingers and releases the keys; events

@@ -1,3 +1,4 @@
+#include "platform/core/Engine.h"
 #include "platform/physics/Collider2D.h"
 
 #include <algorithm>
@@ -98,7 +99,7 @@ Collider2D::~Collider2D() {
 }
 
 void Collider2D::OnEnable() {
-  if (Physics2DWorld* physics = Physics2DWorld::Find()) physics->Register(*this);
+  if (Physics2DWorld* physics = Engine::Find<Physics2DWorld>()) physics->Register(*this);
 }
 
 void Collider2D::OnDisable() {

@@ -1,3 +1,4 @@
+#include "platform/core/Engine.h"
 #include "platform/physics/Physics2D.h"
 
 #include <algorithm>
@@ -75,7 +76,7 @@ RaycastHit2D HitOf(Collider2D& c, glm::vec2 point, glm::vec2 normal, float dista
 }  // namespace
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(glm::vec2 point, int32_t layerMask) {
-  Physics2DWorld* physics = Physics2DWorld::Find();
+  Physics2DWorld* physics = Engine::Find<Physics2DWorld>();
   if (!physics) return {};
   physics->SyncTransforms();
   b2Vec2 p(point.x, point.y);
@@ -97,7 +98,7 @@ RaycastHit2D Physics2D::Raycast(glm::vec2 origin, glm::vec2 direction, float dis
   if (Collider2D* under = OverlapPoint(origin, layerMask)) return HitOf(*under, origin, glm::vec2(0.0f), 0.0f, 0.0f);
   float length = std::min(distance, kLongestRay);
   float dirLength = std::sqrt(direction.x * direction.x + direction.y * direction.y);
-  Physics2DWorld* physics = Physics2DWorld::Find();
+  Physics2DWorld* physics = Engine::Find<Physics2DWorld>();
   if (!physics || !(dirLength > 1e-6f) || !(length > 0)) return {};
   glm::vec2 end = origin + direction / dirLength * length;
   ClosestCollector collector(layerMask);
@@ -107,12 +108,12 @@ RaycastHit2D Physics2D::Raycast(glm::vec2 origin, glm::vec2 direction, float dis
 }
 
 glm::vec2 Physics2D::gravity() {
-  Physics2DWorld* physics = Physics2DWorld::Find();
+  Physics2DWorld* physics = Engine::Find<Physics2DWorld>();
   return physics ? physics->gravity() : glm::vec2(0.0f, -9.81f);
 }
 
 void Physics2D::SetGravity(glm::vec2 g) {
-  if (Physics2DWorld* physics = Physics2DWorld::Find())
+  if (Physics2DWorld* physics = Engine::Find<Physics2DWorld>())
     physics->SetGravity(g);
   else
     Log::Warning("Physics2D gravity set with no 2D physics world running");

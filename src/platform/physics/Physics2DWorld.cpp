@@ -30,10 +30,6 @@ Physics2DWorld::~Physics2DWorld() {
   }
 }
 
-Physics2DWorld* Physics2DWorld::Find() {
-  Engine* engine = Engine::TryGet();
-  return engine ? engine->GetSystem<Physics2DWorld>() : nullptr;
-}
 
 uint64_t Physics2DWorld::NextOrder() {
   static Static<uint64_t> next{uint64_t{0}};

@@ -46,8 +46,6 @@ class Physics2DWorld : public EngineSystem {
   Physics2DWorld(const Physics2DWorld&) = delete;
   Physics2DWorld& operator=(const Physics2DWorld&) = delete;
 
-  // The one added to the running engine, or none.
-  static Physics2DWorld* Find();
 
   glm::vec2 gravity() const;
   void SetGravity(glm::vec2 gravity);

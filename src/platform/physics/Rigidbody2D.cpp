@@ -1,3 +1,4 @@
+#include "platform/core/Engine.h"
 #include "platform/physics/Rigidbody2D.h"
 
 #include <box2d/box2d.h>
@@ -28,7 +29,7 @@ Rigidbody2D::~Rigidbody2D() {
 }
 
 void Rigidbody2D::OnEnable() {
-  if (Physics2DWorld* physics = Physics2DWorld::Find()) physics->Register(*this);
+  if (Physics2DWorld* physics = Engine::Find<Physics2DWorld>()) physics->Register(*this);
 }
 
 void Rigidbody2D::OnDisable() {

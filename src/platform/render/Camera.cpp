@@ -1,3 +1,4 @@
+#include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 
 #include <algorithm>
@@ -111,7 +112,7 @@ glm::mat4 Camera::projectionMatrix() const {
 
 void Camera::Render() {
   // With no drawing device there is nothing to draw into (tests of game logic).
-  if (RenderSystem* system = RenderSystem::Current()) system->RenderCamera(*this);
+  if (RenderSystem* system = Engine::Find<RenderSystem>()) system->RenderCamera(*this);
 }
 
 void Camera::AddCommandBuffer(CameraEvent event, std::shared_ptr<CommandBuffer> buffer) {

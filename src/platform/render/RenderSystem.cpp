@@ -61,13 +61,8 @@ RenderSystem& RenderSystem::Install(Engine& engine, RenderDevice& device, TextRa
   return system;
 }
 
-RenderSystem* RenderSystem::Current() {
-  Engine* engine = Engine::TryGet();
-  return engine ? engine->GetSystem<RenderSystem>() : nullptr;
-}
-
 std::shared_ptr<RenderDevice> RenderSystem::CurrentDevice() {
-  RenderSystem* system = Current();
+  RenderSystem* system = Engine::Find<RenderSystem>();
   return system ? system->m_device : nullptr;
 }
 
@@ -78,7 +73,7 @@ TextRasterizer& RenderSystem::text() const {
 
 TextRasterizer& RenderSystem::CurrentText() {
   static NullTextRasterizer fallback;
-  RenderSystem* system = Current();
+  RenderSystem* system = Engine::Find<RenderSystem>();
   return system ? system->text() : fallback;
 }
 

@@ -30,8 +30,6 @@ class RenderSystem : public EngineSystem {
   // textures from the asset folder's pictures through it.
   static RenderSystem& Install(Engine& engine, RenderDevice& device, TextRasterizer* text, ImageLoader* images);
 
-  // The render system of the running engine, or none.
-  static RenderSystem* Current();
   static std::shared_ptr<RenderDevice> CurrentDevice();
   // The running system's rasterizer, else the null one, so texts measure the same in tests.
   static TextRasterizer& CurrentText();

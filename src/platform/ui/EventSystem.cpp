@@ -1,3 +1,4 @@
+#include "platform/core/Engine.h"
 #include "platform/ui/EventSystem.h"
 
 #include <algorithm>
@@ -55,19 +56,22 @@ bool Topmost(const RaycastResult& a, const RaycastResult& b) {
 
 }  // namespace
 
-EventSystem* EventSystem::current() {
+// The first enabled event system is the one the game finds.
+void EventSystem::ProvideFirst() {
   auto& list = s_enabled.get();
-  return list.empty() ? nullptr : list.front();
+  Engine::Provide<EventSystem>(list.empty() ? nullptr : list.front());
 }
 
 void EventSystem::OnEnable() {
   auto& list = s_enabled.get();
   if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+  ProvideFirst();
 }
 
 void EventSystem::OnDisable() {
   ReleaseAll();
   std::erase(s_enabled.get(), this);
+  ProvideFirst();
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(glm::vec2 screenPoint) const {
@@ -90,8 +94,8 @@ const PointerEventData* EventSystem::pointer(int pointerId) const {
 }
 
 void EventSystem::Update() {
-  if (current() != this) return;  // one event system hands out the pointers, or every press would count twice
-  if (InputSystem* input = InputSystem::Find()) Process(input->frameEvents());
+  if (Engine::Find<EventSystem>() != this) return;  // one event system hands out the pointers, or every press would count twice
+  if (InputSystem* input = Engine::Find<InputSystem>()) Process(input->frameEvents());
 }
 
 void EventSystem::Process(const std::vector<PlatformEvent>& events) {

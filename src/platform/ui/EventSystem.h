@@ -21,8 +21,6 @@ class EventSystem : public Behaviour {
   // set by content
   int pixelDragThreshold = 10;
 
-  // The first enabled event system, or none.
-  static EventSystem* current();
 
   // Every raycaster's hits under the point, topmost first.
   std::vector<RaycastResult> RaycastAll(glm::vec2 screenPoint) const;
@@ -39,6 +37,7 @@ class EventSystem : public Behaviour {
   void OnDisable() override;
 
  private:
+  static void ProvideFirst();
   void Press(PointerEventData& data);
   void Move(PointerEventData& data);
   void Release(PointerEventData& data, bool cancelled);

@@ -1,3 +1,4 @@
+#include "platform/core/Engine.h"
 #include "platform/setup/DeviceServices.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,7 @@
 #include "platform/device/DesktopCrashReporter.h"
 #include "platform/device/DesktopNotifications.h"
 #include "platform/host/DesktopPublisherHost.h"
-#include "platform/setup/Devices.h"
+#include "platform/setup/DeviceServices.h"
 #include "platform/core/Log.h"
 #include "platform/core/StaticState.h"
 #include "platform/device/RecordingHaptics.h"
@@ -18,20 +19,20 @@
 namespace {
 
 using platform::DeviceServices;
-using platform::Devices;
+using platform::Engine;
 using platform::NetworkReachability;
 
-TEST(DevicesTest, TheInstalledSetIsReachedUntilResetOrEngineTeardown) {
+TEST(DevicesTest, TheProvidedSetIsFoundUntilTakenBackOrTheEngineTornDown) {
   auto services = DeviceServices::Scripted();
-  EXPECT_EQ(Devices::Get(), nullptr);
-  Devices::Set(&services);
-  EXPECT_EQ(Devices::Get(), &services);
-  Devices::Reset();
-  EXPECT_EQ(Devices::Get(), nullptr);
+  EXPECT_EQ(Engine::Find<DeviceServices>(), nullptr);
+  Engine::Provide<DeviceServices>(&services);
+  EXPECT_EQ(Engine::Find<DeviceServices>(), &services);
+  Engine::Provide<DeviceServices>(nullptr);
+  EXPECT_EQ(Engine::Find<DeviceServices>(), nullptr);
 
-  Devices::Set(&services);
+  Engine::Provide<DeviceServices>(&services);
   platform::StaticRegistry::ResetAll();
-  EXPECT_EQ(Devices::Get(), nullptr);
+  EXPECT_EQ(Engine::Find<DeviceServices>(), nullptr);
 }
 
 TEST(DeviceServicesTest, TheScriptedSetHoldsRecordingServicesOnly) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/CanvasGroup.h"
@@ -216,8 +217,8 @@ TEST_F(EventSystemFixture, EachFingerIsFollowedOnItsOwn) {
   Frame();
   Up(OnScreen({200, 0}), 1);
   Frame();
-  EXPECT_TRUE(platform::EventSystem::current()->IsPointerOverGameObject(0));
-  EXPECT_FALSE(platform::EventSystem::current()->IsPointerOverGameObject(1));
+  EXPECT_TRUE(platform::Engine::Find<platform::EventSystem>()->IsPointerOverGameObject(0));
+  EXPECT_FALSE(platform::Engine::Find<platform::EventSystem>()->IsPointerOverGameObject(1));
   Up(OnScreen({-200, 0}), 0);
   Frame();
   EXPECT_EQ(journal, (Journal{"Left:down", "Right:down", "Right:up", "Right:click", "Left:up", "Left:click"}));
