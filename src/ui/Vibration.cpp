@@ -3,7 +3,8 @@
 #include "app/ApplicationManager.h"
 #include "data/GameDatas.h"
 #include "data/PlayerPrefDatas.h"
-#include "platform/setup/Devices.h"
+#include "platform/core/Engine.h"
+#include "platform/setup/DeviceServices.h"
 
 bool Vibration::IsActive() {
   GameDatas* datas = ApplicationManager::datas();
@@ -12,6 +13,6 @@ bool Vibration::IsActive() {
 
 void Vibration::Play(platform::HapticImpact impact) {
   if (!IsActive()) return;
-  platform::DeviceServices* devices = platform::Devices::Get();
+  platform::DeviceServices* devices = platform::Engine::Find<platform::DeviceServices>();
   if (devices && devices->haptics) devices->haptics->Play(impact);
 }
