@@ -17,7 +17,8 @@ bool IsTrueWord(std::string word) {
 }  // namespace
 
 void ADManager::Awake() {
-  RegisterMessage(platform::PublisherHost::kVideoCallBack, [this](const std::string& message) { VideoCallBack(message); });
+  RegisterMessage(platform::PublisherHost::kVideoCallBack,
+                  [this](const std::string& message) { VideoCallBack(message); });
 }
 
 void ADManager::OpenAd(const std::string& adName, CallBack callBackFun) {
@@ -68,15 +69,23 @@ void ADManager::VideoCallBack(const std::string& message) {
   const std::string adName = message.substr(0, hash);
   const bool success = IsTrueWord(message.substr(hash + 1));
 
-  std::vector<SceneAudioSources::Source> muted = std::move(m_mutedSources);
-  m_mutedSources.clear();
-  for (const SceneAudioSources::Source& source : muted) source.setMute(false);
-
+  UnmuteSources();
   auto waiting = m_callBacks.find(adName);
   if (waiting == m_callBacks.end()) return;
   std::vector<CallBack> callBacks = std::move(waiting->second);
   m_callBacks.erase(waiting);
   for (const CallBack& callBack : callBacks) callBack(success);
+}
+
+void ADManager::GiveUpAd(const std::string& adName) {
+  m_callBacks.erase(adName);
+  UnmuteSources();
+}
+
+void ADManager::UnmuteSources() {
+  std::vector<SceneAudioSources::Source> muted = std::move(m_mutedSources);
+  m_mutedSources.clear();
+  for (const SceneAudioSources::Source& source : muted) source.setMute(false);
 }
 
 }  // namespace Qx

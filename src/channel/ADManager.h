@@ -31,10 +31,15 @@ class ADManager : public Extend::ComponentSingleton<ADManager, IAD> {
   void AddCallBackFun(const std::string& adName, CallBack callBackFun);
   // The host's answer: "<adName>#<true|false>".
   void VideoCallBack(const std::string& message);
+  // Stops waiting for the result of `adName` (the game gave up on it): its callbacks are
+  // dropped and the game's sounds come back.
+  void GiveUpAd(const std::string& adName);
 
   void Awake() override;
 
  private:
+  void UnmuteSources();
+
   std::map<std::string, std::vector<CallBack>> m_callBacks;
   std::vector<SceneAudioSources::Source> m_mutedSources;
 };
