@@ -1,0 +1,69 @@
+#include "content/scenes/MainSceneServices.h"
+
+#include <glm/vec3.hpp>
+
+#include "audio/AudioMrg.h"
+#include "audio/UISounds.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Resources.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/EventSystem.h"
+#include "ui/Camera2DResizer.h"
+
+namespace content {
+namespace {
+
+constexpr platform::Color kNight{0.14f, 0.23f, 0.42f, 1.0f};  // the palette's navy, behind everything
+constexpr float kOrthographicSize = 5.0f;
+
+}  // namespace
+
+platform::Camera& MainSceneServices::BuildCamera() {
+  platform::GameObject& object = platform::GameObject::Create("Main Camera");
+  object.tag = "MainCamera";
+  object.transform().SetPosition({kHubX, 0.0f, kCameraZ});
+  auto& camera = object.AddComponent<platform::Camera>();
+  camera.orthographicSize = kOrthographicSize;
+  camera.backgroundColor = kNight;
+  // The case effects move and zoom the camera through its animator; it rests disabled.
+  object.AddComponent<platform::Animator>().SetEnabled(false);
+  auto& resizer = object.AddComponent<Camera2DResizer>();
+  resizer.targetOrthographicSize = kOrthographicSize;
+  resizer.narrowResizeMode = Camera2DResizer::ResizeMode::Zoom;
+  resizer.largestResizeMode = Camera2DResizer::ResizeMode::Crop;
+  return camera;
+}
+
+void MainSceneServices::BuildHubBackground() {
+  platform::GameObject& object = platform::GameObject::Create("HubBackground");
+  object.transform().SetPosition({kHubX, 0.0f, 0.0f});
+  auto& renderer = object.AddComponent<platform::SpriteRenderer>();
+  renderer.sprite = platform::Resources::Load<platform::Sprite>("bg/main");
+  renderer.sortingOrder = -100;
+  // Drawn 540 x 960 at 100 pixels a unit: scaled to fill the camera's ten units of height.
+  object.transform().SetLocalScale(glm::vec3(2.0f * kOrthographicSize / 9.6f));
+}
+
+void MainSceneServices::BuildAudio() {
+  platform::GameObject::Create("AudioMrg").AddComponent<AudioMrg>();
+  platform::GameObject& clicks = platform::GameObject::Create("UISounds");
+  auto& click = clicks.AddComponent<platform::AudioSource>();
+  click.playOnAwake = false;
+  click.clip(platform::Resources::Load<platform::AudioClip>("click"));
+  clicks.AddComponent<UISounds>().m_clicSound = click;
+}
+
+void MainSceneServices::BuildEventSystem() {
+  platform::GameObject::Create("EventSystem").AddComponent<platform::EventSystem>();
+}
+
+void MainSceneServices::BuildCaseServices(const MainSceneLayout& /*layout*/, platform::Camera& /*camera*/) {
+  // The case play's services and screens are placed here.
+}
+
+}  // namespace content
