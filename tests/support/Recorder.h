@@ -1,6 +1,8 @@
 #pragma once
 // A behaviour that writes down every lifecycle call it receives, for checking the
 // engine's order rules.
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,8 @@ class Recorder : public platform::Behaviour {
  public:
   std::vector<std::string>* journal = nullptr;
   std::string label;
+  // What the behaviour does in a hook once it has noted it, keyed by hook name ("OnDestroy").
+  std::map<std::string, std::function<void()>> actions;
 
   void Awake() override { Note("Awake"); }
   void OnEnable() override { Note("OnEnable"); }
@@ -28,6 +32,8 @@ class Recorder : public platform::Behaviour {
  private:
   void Note(const std::string& what) {
     if (journal) journal->push_back(label.empty() ? what : label + "." + what);
+    auto action = actions.find(what);
+    if (action != actions.end()) action->second();
   }
 };
 

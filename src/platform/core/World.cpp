@@ -164,8 +164,10 @@ void World::Destroy(Object* object) {
     Log::Error("Destroying the transform component is not permitted; destroy the game object instead");
     return;
   }
-  if (std::find(m_destroyQueue.begin(), m_destroyQueue.end(), object) == m_destroyQueue.end())
-    m_destroyQueue.push_back(object);
+  const auto& life = object->Life();
+  auto queued = [&life](const QueuedDestroy& q) { return q.life == life; };
+  if (std::find_if(m_destroyQueue.begin(), m_destroyQueue.end(), queued) == m_destroyQueue.end())
+    m_destroyQueue.push_back({object, life});
 }
 
 void World::DestroyQueued() {
@@ -173,14 +175,12 @@ void World::DestroyQueued() {
   while (!m_destroyQueue.empty()) {
     auto queue = std::move(m_destroyQueue);
     m_destroyQueue.clear();
-    std::vector<std::shared_ptr<ObjectLife>> lives;
-    for (Object* o : queue) lives.push_back(o->Life());
-    for (size_t i = 0; i < queue.size(); ++i) {
-      if (!lives[i]->alive) continue;  // went with its parent
-      if (auto* go = dynamic_cast<GameObject*>(queue[i]))
+    for (auto& [object, life] : queue) {
+      if (!life->alive) continue;  // went with its parent or its scene
+      if (auto* go = dynamic_cast<GameObject*>(object))
         DestroyObjectNow(*go);
       else
-        DestroyComponentNow(*static_cast<Component*>(queue[i]));
+        DestroyComponentNow(*static_cast<Component*>(object));
     }
   }
 }
@@ -316,11 +316,17 @@ Scene& World::CreateScene(const std::string& name, int buildIndex) {
   return m_scenes.emplace_back(name, buildIndex);
 }
 
+// The roots with their lives, taken before any is destroyed: a root's OnDestroy may take
+// another root with it (by parenting it under itself).
+static std::vector<std::pair<GameObject*, std::shared_ptr<ObjectLife>>> RootsOf(const Scene& scene) {
+  std::vector<std::pair<GameObject*, std::shared_ptr<ObjectLife>>> out;
+  for (GameObject* root : scene.GetRootGameObjects()) out.emplace_back(root, root->Life());
+  return out;
+}
+
 void World::UnloadScene(Scene& scene) {
-  auto roots = scene.m_roots;
-  for (Transform* root : roots) {
-    auto life = root->gameObject().Life();
-    if (life->alive) DestroyObjectNow(root->gameObject());
+  for (auto& [root, life] : RootsOf(scene)) {
+    if (life->alive) DestroyObjectNow(*root);
   }
   scene.m_loaded = false;
   if (m_activeScene == &scene) m_activeScene = nullptr;
@@ -382,9 +388,8 @@ void World::DestroyAll() {
   std::vector<Scene*> scenes = LoadedScenes();
   scenes.push_back(m_persistent);
   for (Scene* s : scenes) {
-    auto roots = s->m_roots;
-    for (Transform* r : roots) {
-      if (r->gameObject().IsAlive()) DestroyObjectNow(r->gameObject());
+    for (auto& [root, life] : RootsOf(*s)) {
+      if (life->alive) DestroyObjectNow(*root);
     }
   }
   m_destroyQueue.clear();

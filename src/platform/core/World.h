@@ -90,7 +90,13 @@ class World {
   };
   std::vector<PendingStart> m_pendingStart;
   std::vector<std::pair<Behaviour*, std::shared_ptr<ObjectLife>>> m_pendingWake;
-  std::vector<Object*> m_destroyQueue;
+  // Each entry holds its object's life: one that died after it was queued (with its parent,
+  // with its scene, or in the pass that queued it) is skipped, never read.
+  struct QueuedDestroy {
+    Object* object;
+    std::shared_ptr<ObjectLife> life;
+  };
+  std::vector<QueuedDestroy> m_destroyQueue;
   int m_buildDepth = 0;
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/World.h"
@@ -143,6 +145,78 @@ TEST(Lifecycle, DestroyingAComponentLeavesItsObject) {
   EXPECT_FALSE(ref);
   EXPECT_EQ(go.GetComponent<Recorder>(), nullptr);
   EXPECT_TRUE(go.IsAlive());
+}
+
+namespace {
+
+std::vector<std::string> Destroys(const std::vector<std::string>& journal) {
+  std::vector<std::string> out;
+  for (auto& j : journal)
+    if (j.ends_with("OnDestroy")) out.push_back(j);
+  return out;
+}
+
+}  // namespace
+
+// An object destroyed during a destruction, whether it is already going with its parent or is
+// the behaviour being destroyed, is destroyed once and leaves nothing behind in the queue.
+TEST(Lifecycle, DestroyingFromOnDestroyWhatIsAlreadyGoingIsSafe) {
+  struct Case {
+    const char* what;
+    std::function<void(std::vector<std::string>& journal)> start;
+    std::vector<std::string> destroyed;
+    size_t objectsLeft;
+  };
+  const std::vector<Case> cases = {
+      {"a parent destroys its own child",
+       [](std::vector<std::string>& journal) {
+         auto& parent = GameObject::Create("Parent");
+         auto& child = GameObject::Create("Child", &parent.transform());
+         AddRecorder(child, journal, "C");
+         AddRecorder(parent, journal, "P").actions["OnDestroy"] = [&child] { platform::Object::Destroy(child); };
+         platform::Object::Destroy(parent);
+       },
+       {"C.OnDestroy", "P.OnDestroy"},
+       0},
+      {"a behaviour destroys itself while its object goes",
+       [](std::vector<std::string>& journal) {
+         auto& go = GameObject::Create("Self");
+         auto& r = AddRecorder(go, journal, "S");
+         r.actions["OnDestroy"] = [&r] { platform::Object::Destroy(&r); };
+         platform::Object::Destroy(go);
+       },
+       {"S.OnDestroy"},
+       0},
+      {"a behaviour destroys itself while it alone goes",
+       [](std::vector<std::string>& journal) {
+         auto& go = GameObject::Create("Keeper");
+         auto& r = AddRecorder(go, journal, "S");
+         r.actions["OnDestroy"] = [&r] { platform::Object::Destroy(&r); };
+         platform::Object::Destroy(r);
+       },
+       {"S.OnDestroy"},
+       1},
+      {"a child going with its parent destroys its own object",
+       [](std::vector<std::string>& journal) {
+         auto& parent = GameObject::Create("Parent");
+         auto& child = GameObject::Create("Child", &parent.transform());
+         AddRecorder(parent, journal, "P");
+         AddRecorder(child, journal, "C").actions["OnDestroy"] = [&child] { platform::Object::Destroy(child); };
+         platform::Object::Destroy(parent);
+       },
+       {"C.OnDestroy", "P.OnDestroy"},
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> journal;  // outlives the world, whose teardown still reports to it
+    support::TestEngine world;
+    size_t before = world.engine().world().objectCount();
+    c.start(journal);
+    world.Step(2);
+    EXPECT_EQ(Destroys(journal), c.destroyed);
+    EXPECT_EQ(world.engine().world().objectCount(), before + c.objectsLeft);
+  }
 }
 
 TEST(Lifecycle, FindsByPathAndComponentsInHierarchyOrder) {

@@ -48,6 +48,35 @@ TEST(Scenes, SingleLoadReplacesTheSceneAtFrameEndAndKeepsPersistentObjects) {
   EXPECT_EQ(loaded, (std::vector<std::string>{"Boot", "MainScene"}));
 }
 
+// While a load replaces the scene, one root's OnDestroy destroys another root of the same scene:
+// that root goes with the scene, once, and nothing of the next scene goes with it.
+TEST(Scenes, ARootDestroyedByAnotherWhileTheSceneUnloadsLeavesTheNextSceneAlone) {
+  std::vector<std::string> journal;  // outlives the world, whose teardown still reports to it
+  support::TestEngine world;
+  SceneManager::RegisterScene("Crime", [&journal] {
+    auto& first = GameObject::Create("First");
+    auto& second = GameObject::Create("Second");
+    auto& r = first.AddComponent<support::Recorder>();
+    r.journal = &journal;
+    r.label = "First";
+    r.actions["OnDestroy"] = [&second] { Object::Destroy(second); };
+    auto& s = second.AddComponent<support::Recorder>();
+    s.journal = &journal;
+    s.label = "Second";
+  });
+  SceneManager::RegisterScene("Office", [] {
+    for (int i = 0; i < 8; ++i) GameObject::Create("Desk" + std::to_string(i));
+  });
+  world.engine().LoadSceneNow(0);
+  SceneManager::LoadScene("Office");
+  world.Step(3);
+  std::vector<std::string> destroyed;
+  for (auto& j : journal)
+    if (j.ends_with("OnDestroy")) destroyed.push_back(j);
+  EXPECT_EQ(destroyed, (std::vector<std::string>{"First.OnDestroy", "Second.OnDestroy"}));
+  EXPECT_EQ(SceneManager::GetActiveScene().GetRootGameObjects().size(), 8u);
+}
+
 TEST(Scenes, AsyncLoadTakesAFrameMoreAndReportsDone) {
   support::TestEngine world;
   SceneManager::RegisterScene("Boot", [] {});
