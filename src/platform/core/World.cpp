@@ -108,6 +108,7 @@ void World::Activate(GameObject& object) {
   }
   auto children = object.m_transform->children();
   for (Transform* child : children) {
+    if (!object.m_activeInHierarchy) return;  // an earlier child's hook deactivated it again
     GameObject& c = child->gameObject();
     if (c.m_activeSelf && !c.m_activeInHierarchy) Activate(c);
   }

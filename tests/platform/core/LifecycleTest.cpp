@@ -94,6 +94,23 @@ TEST(Lifecycle, DeactivatingParentDisablesEnabledDescendantsOnly) {
   (void)p;
 }
 
+TEST(Lifecycle, AChildSwitchingItsParentOffWhileWakingLeavesTheLaterChildrenAsleep) {
+  std::vector<std::string> journal;  // outlives the world, whose teardown still reports to it
+  support::TestEngine world;
+  auto& parent = GameObject::Create("Parent");
+  parent.SetActive(false);
+  auto& first = GameObject::Create("First", &parent.transform());
+  auto& second = GameObject::Create("Second", &parent.transform());
+  AddRecorder(first, journal, "First").actions["OnEnable"] = [&parent] { parent.SetActive(false); };
+  AddRecorder(second, journal, "Second");
+  parent.SetActive(true);
+  world.Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"First.Awake", "First.OnEnable", "First.OnDisable"}));
+  EXPECT_FALSE(parent.activeSelf());
+  EXPECT_FALSE(second.activeInHierarchy());
+  EXPECT_TRUE(second.activeSelf());
+}
+
 TEST(Lifecycle, UpdateRunsInEnableOrder) {
   std::vector<std::string> journal;  // outlives the world, whose teardown still reports to it
   support::TestEngine world;
