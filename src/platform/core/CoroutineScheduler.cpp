@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/Behaviour.h"
+
 namespace platform {
 
 CoroutineScheduler::~CoroutineScheduler() { Clear(); }
@@ -13,6 +15,7 @@ std::shared_ptr<Routine> CoroutineScheduler::Start(const Behaviour* owner, Corou
     return routine;
   }
   routine->owner = owner;
+  if (owner) routine->ownerLife = owner->Life();
   routine->root = std::move(coroutine);
   routine->root.handle().promise().routine = routine.get();
   routine->leaf = routine->root.handle();
@@ -67,10 +70,16 @@ bool CoroutineScheduler::Ready(const Routine& r, int frameCount, double gameTime
   return false;
 }
 
+bool CoroutineScheduler::OwnerGone(const Routine& r) { return r.ownerLife && !r.ownerLife->alive; }
+
 void CoroutineScheduler::ResumeWaiting(int frameCount, double gameTime, double realTime) {
   auto snapshot = m_routines;
   for (auto& r : snapshot) {
     if (r->done || r->stopped || r->running) continue;
+    if (OwnerGone(*r)) {
+      Stop(r);  // never resumed: it would read what its owner held
+      continue;
+    }
     if (Ready(*r, frameCount, gameTime, realTime)) Resume(r);
   }
 }
@@ -79,6 +88,10 @@ void CoroutineScheduler::ResumeEndOfFrame() {
   auto snapshot = m_routines;
   for (auto& r : snapshot) {
     if (r->done || r->stopped || r->running) continue;
+    if (OwnerGone(*r)) {
+      Stop(r);
+      continue;
+    }
     if (r->wait.kind == WaitKind::EndOfFrame) Resume(r);
   }
 }

@@ -39,6 +39,8 @@ class CoroutineScheduler {
   void Resume(const std::shared_ptr<Routine>& routine);
   void Retire(const std::shared_ptr<Routine>& routine);
   static bool Ready(const Routine& routine, int frameCount, double gameTime, double realTime);
+  // A sequence outliving its behaviour (one that slipped past StopAllOf) is dropped unresumed.
+  static bool OwnerGone(const Routine& routine);
   std::vector<std::shared_ptr<Routine>> m_routines;
 };
 

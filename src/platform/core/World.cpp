@@ -463,6 +463,11 @@ CoroutineHandle Behaviour::StartCoroutine(Coroutine coroutine) {
     Log::Error("Coroutine couldn't be started because the game object '" + gameObject().name + "' is inactive");
     return {};
   }
+  if (m_destroying) {
+    // Its OnDisable or OnDestroy while it goes: the sequence would outlive it.
+    Log::Error("Coroutine couldn't be started because the behaviour on '" + gameObject().name + "' is being destroyed");
+    return {};
+  }
   return CoroutineHandle(Engine::Get().coroutines().Start(this, std::move(coroutine)));
 }
 

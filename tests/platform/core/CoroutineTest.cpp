@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "platform/core/Coroutine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "support/Recorder.h"
 #include "support/TestEngine.h"
 
 using namespace platform;
@@ -53,6 +57,14 @@ Coroutine Outer(Trace& t) {
 Coroutine Forever(int& ticks) {
   for (;;) {
     ++ticks;
+    co_await NextFrame{};
+  }
+}
+
+// Reads a field of its owner every frame, as a fade or a countdown would.
+Coroutine ReadLabel(const support::Recorder& owner, std::vector<std::string>& reads) {
+  for (;;) {
+    reads.push_back(owner.label);
     co_await NextFrame{};
   }
 }
@@ -166,4 +178,52 @@ TEST(Coroutines, StartingOnAnInactiveObjectIsRefusedWithALogLine) {
   EXPECT_FALSE(h.IsRunning());
   EXPECT_EQ(ticks, 0);
   EXPECT_TRUE(world.logs().Contains(LogLevel::Error, "inactive"));
+}
+
+// A behaviour that is going (its OnDisable or OnDestroy while it is destroyed) starts no sequence:
+// one would outlive it and read its fields after it is freed.
+TEST(Coroutines, ABehaviourBeingDestroyedStartsNoSequence) {
+  struct Case {
+    const char* hook;
+    bool destroyObject;  // else the behaviour alone
+  };
+  for (const Case& c : {Case{"OnDisable", true}, Case{"OnDestroy", true}, Case{"OnDisable", false},
+                        Case{"OnDestroy", false}}) {
+    SCOPED_TRACE(std::string(c.hook) + (c.destroyObject ? " with its object" : " alone"));
+    std::vector<std::string> reads;
+    support::TestEngine world;
+    auto& go = GameObject::Create("Fader");
+    auto& r = go.AddComponent<support::Recorder>();
+    r.label = "fader";
+    CoroutineHandle started;
+    r.actions[c.hook] = [&] { started = r.StartCoroutine(ReadLabel(r, reads)); };
+    world.Step();
+    if (c.destroyObject)
+      Object::Destroy(go);
+    else
+      Object::Destroy(r);
+    world.Step(3);
+    EXPECT_FALSE(started.IsRunning());
+    EXPECT_TRUE(reads.empty());
+    EXPECT_EQ(world.engine().coroutines().RunningCount(), 0u);
+    EXPECT_TRUE(world.logs().Contains(LogLevel::Error, "destroyed"));
+  }
+}
+
+// The scheduler itself drops a sequence whose owner is gone, without resuming it, however it
+// was started.
+TEST(Coroutines, ASequenceWhoseOwnerIsGoneIsDroppedUnresumed) {
+  std::vector<std::string> reads;
+  support::TestEngine world;
+  auto& go = GameObject::Create("Fader");
+  auto& r = go.AddComponent<support::Recorder>();
+  r.label = "fader";
+  std::shared_ptr<Routine> routine;
+  r.actions["OnDestroy"] = [&] { routine = world.engine().coroutines().Start(&r, ReadLabel(r, reads)); };
+  Object::Destroy(go);
+  world.Step(3);
+  ASSERT_TRUE(routine);
+  EXPECT_TRUE(routine->stopped);
+  EXPECT_EQ(reads, (std::vector<std::string>{"fader"})) << "it ran up to its first wait, while its owner lived";
+  EXPECT_EQ(world.engine().coroutines().RunningCount(), 0u);
 }
