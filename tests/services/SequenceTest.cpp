@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,17 @@ TEST_F(SequenceTest, WaitUntilChecksOncePerFrameUntilTheConditionHolds) {
   open = true;
   world.Step();
   EXPECT_EQ(journal, (std::vector<std::string>{"through@4"}));
+}
+
+TEST_F(SequenceTest, AWaitConditionOwningItsDataIsDestroyedOnceWhenTheWaitEnds) {
+  auto open = std::make_shared<bool>(false);
+  std::string suspect = "the suspect with the grey coat and the umbrella";
+  Sequence::Create()->WaitUntil([open, suspect] { return *open && !suspect.empty(); }).AddAction(Note("through")).Run(0);
+  world.Step(2);
+  *open = true;
+  world.Step(3);
+  EXPECT_EQ(journal, (std::vector<std::string>{"through@3"}));
+  EXPECT_EQ(open.use_count(), 1) << "the run is over: each copy of the condition is gone, once";
 }
 
 TEST_F(SequenceTest, StopEndsAfterThePassAndStopNowBeforeTheNextStep) {

@@ -69,21 +69,21 @@ void NextFrame::await_suspend(Coroutine::Handle h) const {
 void WaitForFrames::await_suspend(Coroutine::Handle h) const {
   WaitState w;
   w.kind = WaitKind::Frames;
-  w.frames = frames < 1 ? 1 : frames;
+  w.frames = m_frames < 1 ? 1 : m_frames;
   detail::Suspend(h, std::move(w));
 }
 
 void WaitForSeconds::await_suspend(Coroutine::Handle h) const {
   WaitState w;
   w.kind = WaitKind::GameSeconds;
-  w.until = Time::State().time + seconds;
+  w.until = Time::State().time + m_seconds;
   detail::Suspend(h, std::move(w));
 }
 
 void WaitForSecondsRealtime::await_suspend(Coroutine::Handle h) const {
   WaitState w;
   w.kind = WaitKind::RealSeconds;
-  w.until = Time::State().realtimeSinceStartup + seconds;
+  w.until = Time::State().realtimeSinceStartup + m_seconds;
   detail::Suspend(h, std::move(w));
 }
 
@@ -96,14 +96,14 @@ void WaitForEndOfFrame::await_suspend(Coroutine::Handle h) const {
 void WaitUntil::await_suspend(Coroutine::Handle h) const {
   WaitState w;
   w.kind = WaitKind::Until;
-  w.condition = condition;
+  w.condition = m_condition;
   detail::Suspend(h, std::move(w));
 }
 
 void WaitWhile::await_suspend(Coroutine::Handle h) const {
   WaitState w;
   w.kind = WaitKind::Until;
-  auto c = condition;
+  auto c = m_condition;
   w.condition = [c] { return !c(); };
   detail::Suspend(h, std::move(w));
 }

@@ -6,6 +6,7 @@
 #include <coroutine>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace platform {
@@ -92,55 +93,98 @@ namespace detail {
 void Suspend(Coroutine::Handle h, WaitState wait);
 }
 
+// Every awaitable below is made by a constructor, never as an aggregate: g++ 12 destroys an
+// aggregate that is a temporary of a co_await expression twice, with any function it holds.
+
 // One frame (the same as awaiting WaitForFrames(1)).
-struct NextFrame {
+class NextFrame {
+ public:
+  NextFrame() = default;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Coroutine::Handle h) const;
   void await_resume() const noexcept {}
 };
 
-struct WaitForFrames {
-  int frames;
+class WaitForFrames {
+ public:
+  explicit WaitForFrames(int frames) : m_frames(frames) {}
   bool await_ready() const noexcept { return false; }
   void await_suspend(Coroutine::Handle h) const;
   void await_resume() const noexcept {}
+
+ private:
+  int m_frames;
 };
 
 // Seconds of game time: stands still while the time scale is 0.
-struct WaitForSeconds {
-  double seconds;
+class WaitForSeconds {
+ public:
+  explicit WaitForSeconds(double seconds) : m_seconds(seconds) {}
   bool await_ready() const noexcept { return false; }
   void await_suspend(Coroutine::Handle h) const;
   void await_resume() const noexcept {}
+
+ private:
+  double m_seconds;
 };
 
 // Seconds of real time, whatever the time scale.
-struct WaitForSecondsRealtime {
-  double seconds;
+class WaitForSecondsRealtime {
+ public:
+  explicit WaitForSecondsRealtime(double seconds) : m_seconds(seconds) {}
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Coroutine::Handle h) const;
+  void await_resume() const noexcept {}
+
+ private:
+  double m_seconds;
+};
+
+class WaitForEndOfFrame {
+ public:
+  WaitForEndOfFrame() = default;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Coroutine::Handle h) const;
   void await_resume() const noexcept {}
 };
 
-struct WaitForEndOfFrame {
-  bool await_ready() const noexcept { return false; }
-  void await_suspend(Coroutine::Handle h) const;
-  void await_resume() const noexcept {}
-};
+namespace detail {
+// A callable handed over as a temporary that owns what it captures (a string, a shared pointer).
+// g++ 12 destroys a lambda written inside a co_await expression twice, whatever it is passed
+// to, so such a condition is refused: name it first (it is then copied), or capture by reference.
+template <class F>
+concept OwningTemporary = !std::is_lvalue_reference_v<F> && !std::is_trivially_destructible_v<std::remove_cvref_t<F>> &&
+                          !std::is_same_v<std::remove_cvref_t<F>, std::function<bool()>>;
+}  // namespace detail
 
 // Checks the condition once per frame, from the next frame on, until it holds.
-struct WaitUntil {
-  std::function<bool()> condition;
+class WaitUntil {
+ public:
+  explicit WaitUntil(std::function<bool()> condition) : m_condition(std::move(condition)) {}
+  template <class F>
+    requires detail::OwningTemporary<F>
+  explicit WaitUntil(F&&) = delete;  // see detail::OwningTemporary
   bool await_ready() const noexcept { return false; }
   void await_suspend(Coroutine::Handle h) const;
   void await_resume() const noexcept {}
+
+ private:
+  std::function<bool()> m_condition;
 };
 
-struct WaitWhile {
-  std::function<bool()> condition;
+// Checks the condition once per frame, from the next frame on, until it no longer holds.
+class WaitWhile {
+ public:
+  explicit WaitWhile(std::function<bool()> condition) : m_condition(std::move(condition)) {}
+  template <class F>
+    requires detail::OwningTemporary<F>
+  explicit WaitWhile(F&&) = delete;  // see detail::OwningTemporary
   bool await_ready() const noexcept { return false; }
   void await_suspend(Coroutine::Handle h) const;
   void await_resume() const noexcept {}
+
+ private:
+  std::function<bool()> m_condition;
 };
 
 }  // namespace platform

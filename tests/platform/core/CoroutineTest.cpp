@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "platform/core/Coroutine.h"
 #include "platform/core/GameObject.h"
@@ -40,6 +42,29 @@ Coroutine Frames(Trace& t) {
 
 Coroutine Until(Trace& t, const bool& flag) {
   co_await WaitUntil{[&flag] { return flag; }};
+  t.Mark();
+}
+
+// Waits on a condition handed over by value, as a sequence step does.
+Coroutine WaitOn(Trace& t, std::function<bool()> condition, bool until) {
+  if (until)
+    co_await WaitUntil{std::move(condition)};
+  else
+    co_await WaitWhile{std::move(condition)};
+  t.Mark();
+}
+
+// Three references make a condition too large to be held in place: the function holds it on the heap.
+Coroutine UntilAll(Trace& t, const bool& a, const bool& b, const bool& c) {
+  co_await WaitUntil{[&a, &b, &c] { return a && b && c; }};
+  t.Mark();
+}
+
+Coroutine UntilNamed(Trace& t, std::shared_ptr<bool> open) {
+  auto ready = [open] { return *open; };
+  static_assert(!std::is_constructible_v<WaitUntil, decltype(ready)> &&
+                !std::is_constructible_v<WaitWhile, decltype(ready)>);
+  co_await WaitUntil{ready};
   t.Mark();
 }
 
@@ -119,6 +144,59 @@ TEST(Coroutines, ConditionIsCheckedOncePerFrame) {
   flag = true;
   world.Step();
   EXPECT_EQ(t.frames, (std::vector<int>{4}));
+}
+
+// A condition that owns what it reads (text, a shared flag) lives as long as the wait and is
+// destroyed once, with every compiler.
+TEST(Coroutines, AConditionOwningItsDataIsKeptForTheWaitAndDestroyedOnce) {
+  for (bool until : {true, false}) {
+    SCOPED_TRACE(until ? "WaitUntil" : "WaitWhile");
+    support::TestEngine world;
+    Trace t;
+    auto open = std::make_shared<bool>(false);
+    std::string door = "the door of the evidence room, at the end of the corridor";
+    std::function<bool()> condition = [open, door, until] { return door.ends_with("corridor") && *open == until; };
+    auto& r = MakeRunner();
+    r.StartCoroutine(WaitOn(t, std::move(condition), until));
+    world.Step(2);
+    EXPECT_EQ(open.use_count(), 3) << "held here, by the awaited expression and by the wait";
+    *open = true;
+    world.Step();
+    EXPECT_EQ(t.frames, (std::vector<int>{3}));
+    EXPECT_EQ(open.use_count(), 1) << "the condition is gone with the wait, once";
+  }
+}
+
+TEST(Coroutines, AConditionHeldOnTheHeapIsFreedOnce) {
+  support::TestEngine world;
+  Trace t;
+  bool a = true, b = true, c = false;
+  MakeRunner().StartCoroutine(UntilAll(t, a, b, c));
+  world.Step(2);
+  c = true;
+  world.Step();
+  EXPECT_EQ(t.frames, (std::vector<int>{3}));
+}
+
+// Awaitables are made by constructors, never as aggregates: g++ 12 destroys an aggregate that is
+// a temporary of a co_await expression twice, with the function it holds.
+static_assert(!std::is_aggregate_v<NextFrame> && !std::is_aggregate_v<WaitForFrames> &&
+              !std::is_aggregate_v<WaitForSeconds> && !std::is_aggregate_v<WaitForSecondsRealtime> &&
+              !std::is_aggregate_v<WaitForEndOfFrame> && !std::is_aggregate_v<WaitUntil> &&
+              !std::is_aggregate_v<WaitWhile>);
+
+// A condition owning its captures is named first and copied into the wait: written inside the
+// co_await, g++ 12 would destroy it twice, so it is refused there.
+TEST(Coroutines, ANamedConditionOwningItsCapturesIsCopiedIntoTheWait) {
+  support::TestEngine world;
+  Trace t;
+  auto open = std::make_shared<bool>(false);
+  MakeRunner().StartCoroutine(UntilNamed(t, open));
+  world.Step(2);
+  *open = true;
+  world.Step();
+  EXPECT_EQ(t.frames, (std::vector<int>{3}));
+  EXPECT_EQ(open.use_count(), 1);
 }
 
 TEST(Coroutines, AwaitingAnotherSequenceRunsItToItsEnd) {
