@@ -2,6 +2,7 @@
 
 #include "app/ApplicationManager.h"
 #include "app/ASceneManager.h"
+#include "platform/core/BuildScope.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "support/TestWorld.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/BuildScope.h"
 #include "platform/core/Engine.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"

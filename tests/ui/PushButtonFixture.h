@@ -9,6 +9,7 @@
 
 #include "audio/AudioMrg.h"
 #include "audio/UISounds.h"
+#include "platform/core/BuildScope.h"
 #include "platform/core/Engine.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"

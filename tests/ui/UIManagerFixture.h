@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/ASceneManager.h"
+#include "platform/core/BuildScope.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/RectTransform.h"

@@ -1,3 +1,4 @@
+#include "platform/core/BuildScope.h"
 #include "platform/core/Prefab.h"
 
 #include "platform/core/GameObject.h"

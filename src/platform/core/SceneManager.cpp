@@ -1,3 +1,4 @@
+#include "platform/core/BuildScope.h"
 #include "platform/core/SceneManager.h"
 
 #include "platform/core/Engine.h"

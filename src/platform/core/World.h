@@ -100,13 +100,4 @@ class World {
   int m_buildDepth = 0;
 };
 
-// Builds objects with their hooks held back until the scope closes.
-class BuildScope {
- public:
-  BuildScope();
-  ~BuildScope();
-  BuildScope(const BuildScope&) = delete;
-  BuildScope& operator=(const BuildScope&) = delete;
-};
-
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/BuildScope.h"
 #include "platform/io/AssetPaths.h"
 #include "platform/audio/AudioClipLoader.h"
 #include "platform/audio/AudioMixer.h"

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/core/BuildScope.h"
 #include "platform/ui/Canvas.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
