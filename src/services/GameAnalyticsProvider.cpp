@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "platform/core/Engine.h"
-#include "platform/device/AnalyticsSdk.h"
-#include "platform/setup/DeviceServices.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/device/AnalyticsSdk.h"
+#include "platform/setup/DeviceServices.h"
 #include "services/CommonEventName.h"
 
 namespace Brannock::Services::ExternalServices::Analytics {
@@ -23,7 +23,8 @@ std::string TextOf(const Parameters& parameters, const std::string& key) {
 platform::AnalyticsSdk* GameAnalyticsProvider::Sdk() {
   platform::DeviceServices* devices = platform::Engine::Find<platform::DeviceServices>();
   if (devices && devices->analytics) return devices->analytics.get();
-  if (!m_reportedNoSdk) platform::Log::Warning("GameAnalyticsProvider - no analytics SDK on this device; events stay here");
+  if (!m_reportedNoSdk)
+    platform::Log::Warning("GameAnalyticsProvider - no analytics SDK on this device; events stay here");
   m_reportedNoSdk = true;
   return nullptr;
 }
@@ -45,7 +46,12 @@ void GameAnalyticsProvider::SendEvent(const std::string& key, const Parameters& 
   } else {
     const ParameterValue* value = FindParameter(parameters, "value");
     std::optional<float> number = value ? ParameterFloat(*value) : std::nullopt;
-    sdk->AddDesignEvent(key, number.value_or(1.0f));
+    // The event's other parameters go with it as custom fields (the menu's name of "open menu").
+    platform::Json fields = platform::Json::object();
+    for (const auto& [name, parameter] : parameters) {
+      if (name != "value") fields[name] = ParameterJson(parameter);
+    }
+    sdk->AddDesignEvent(key, number.value_or(1.0f), fields);
   }
 }
 
@@ -67,9 +73,8 @@ void GameAnalyticsProvider::SendProgression(const std::string& key, const Parame
 
 void GameAnalyticsProvider::SendResource(const std::string& key, const Parameters& parameters,
                                          platform::AnalyticsSdk& sdk) {
-  const platform::ResourceFlow flow = key == CommonEventName::EarnedResources.text()
-                                          ? platform::ResourceFlow::Source
-                                          : platform::ResourceFlow::Sink;
+  const platform::ResourceFlow flow =
+      key == CommonEventName::EarnedResources.text() ? platform::ResourceFlow::Source : platform::ResourceFlow::Sink;
   const ParameterValue* amount = FindParameter(parameters, "amount");
   std::optional<float> quantity = amount ? ParameterFloat(*amount) : std::nullopt;
   sdk.AddResourceEvent(flow, TextOf(parameters, "name"), quantity.value_or(0.0f), TextOf(parameters, "itemType"),

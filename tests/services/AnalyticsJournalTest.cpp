@@ -60,6 +60,8 @@ TEST(AnalyticsJournalTest, TheFirstEventOfAFreshInstallStartsBothServicesAndRepo
                                 "analytics design session count=1",
                                 "analytics design open menu=1",
                             }));
+  // The menu's name goes with its event, the value does not go twice.
+  EXPECT_EQ(lines.back()["parameters"], Json({{"name", "panel_MainPanel"}}));
 
   world.Restart();
   const std::vector<Json> again = LaunchAndOpenTheMainPanel(world);

@@ -4,7 +4,7 @@
 //    "key": ..., "value": ..., "parameters": {...}}
 // progression: key = the levels joined by ":", value = the score or null,
 //              parameters = status ("start", "complete", "fail") and the levels given;
-// design:      key = the event id, value = the value or null;
+// design:      key = the event id, value = the value or null, parameters = the custom fields;
 // resource:    key = the currency, value = the amount, parameters = flow ("source", "sink"),
 //              itemType, itemId.
 #include <memory>
@@ -22,7 +22,8 @@ class AnalyticsSdkEndpoint : public AnalyticsSdk {
   void AddProgressionEvent(ProgressionStatus status, const std::string& progression01,
                            const std::string& progression02 = "", const std::string& progression03 = "",
                            std::optional<int> score = std::nullopt) override;
-  void AddDesignEvent(const std::string& eventId, std::optional<float> value = std::nullopt) override;
+  void AddDesignEvent(const std::string& eventId, std::optional<float> value = std::nullopt,
+                      const Json& customFields = Json::object()) override;
   void AddResourceEvent(ResourceFlow flow, const std::string& currency, float amount, const std::string& itemType,
                         const std::string& itemId) override;
 
