@@ -1,0 +1,161 @@
+// The game booted into its main scene and drawn by the software renderer, as the headless
+// program draws it: the main panel shows its skin (the hub behind it, the rank block, the
+// bottom buttons in their own colours, the bars), and its buttons answer real presses.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "app/ApplicationManager.h"
+#include "app/MainSceneManager.h"
+#include "channel/PublisherMessagePump.h"
+#include "content/Content.h"
+#include "meta/MainPanel.h"
+#include "meta/PoliceStationPanel.h"
+#include "meta/SettingsPopup.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/input/InputSystem.h"
+#include "platform/io/AssetPaths.h"
+#include "platform/io/Localization.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/sdl/SdlImageLoader.h"
+#include "platform/sdl/SdlRenderDevice.h"
+#include "platform/sdl/SdlTextRasterizer.h"
+#include "platform/setup/DeviceServices.h"
+#include "platform/setup/EngineSetup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "support/TestWorld.h"
+#include "ui/MainSceneUIManager.h"
+
+using platform::Color32;
+using platform::GameObject;
+using platform::PixelBuffer;
+
+namespace {
+
+constexpr const char* kBottomRow = "Canvas/Panels/MainPanel/BottomButtons/";
+
+struct ScreenBox {
+  glm::vec2 min;
+  glm::vec2 max;
+  glm::vec2 centre() const { return (min + max) * 0.5f; }
+};
+
+ScreenBox BoxOf(const std::string& path) {
+  GameObject* object = GameObject::Find(path);
+  if (!object) throw std::runtime_error("nothing at " + path);
+  auto corners = static_cast<platform::RectTransform&>(object->transform()).GetWorldCorners();
+  return {{corners[0].x, corners[0].y}, {corners[2].x, corners[2].y}};
+}
+
+bool Near(Color32 a, Color32 b, int tolerance) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+// The boot and the main scene on the off-screen software renderer, 540 x 960.
+class MainSceneRun {
+ public:
+  MainSceneRun()
+      : m_device(platform::SdlRenderDevice::CreateOffscreen(540, 960)),
+        m_text(platform::AssetPaths::FontPath()),
+        m_devices(platform::DeviceServices::Scripted()) {
+    platform::Engine::Provide<platform::DeviceServices>(&m_devices);
+    support::TestWorldOptions options;
+    options.registerContent = content::RegisterAll;
+    m_world = std::make_unique<support::TestWorld>(options);
+    platform::Engine& engine = m_world->engine();
+    platform::EngineSetup::InstallStandardSystems(engine, {nullptr, m_device.get(), &m_text, &m_images, nullptr});
+    engine.AddSystem(std::make_shared<Qx::PublisherMessagePump>());
+    platform::Engine::Find<platform::RenderSystem>()->onFrameDrawn.Add([this] { m_shot = m_device->ReadPixels({}); });
+    engine.LoadSceneNow(0);
+    m_world->Step(60);
+  }
+  ~MainSceneRun() {
+    m_world.reset();
+    platform::Engine::Provide<platform::DeviceServices>(nullptr);
+  }
+
+  void Step(int frames = 1) { m_world->Step(frames); }
+  void Press(const std::string& path) {
+    glm::vec2 at = BoxOf(path).centre();
+    platform::Engine::Find<platform::InputSystem>()->InjectPointerDown(0, at);
+    Step();
+    platform::Engine::Find<platform::InputSystem>()->InjectPointerUp(0, at);
+    Step(30);
+  }
+  Color32 At(glm::vec2 screen) const {
+    return m_shot.At(static_cast<int>(screen.x), m_shot.height() - 1 - static_cast<int>(screen.y));
+  }
+  // How many pixels of the box are within `tolerance` of `colour`.
+  int CountNear(const ScreenBox& box, Color32 colour, int tolerance) const {
+    int count = 0;
+    for (int y = static_cast<int>(box.min.y); y < static_cast<int>(box.max.y); ++y) {
+      for (int x = static_cast<int>(box.min.x); x < static_cast<int>(box.max.x); ++x) {
+        count += Near(At({x, y}), colour, tolerance);
+      }
+    }
+    return count;
+  }
+  Tarvel::UI::MainSceneUIManager& ui() { return *MainSceneManager::Current()->mainUIManager(); }
+
+ private:
+  std::unique_ptr<platform::SdlRenderDevice> m_device;
+  platform::SdlTextRasterizer m_text;
+  platform::SdlImageLoader m_images;
+  platform::DeviceServices m_devices;
+  std::unique_ptr<support::TestWorld> m_world;
+  PixelBuffer m_shot;
+};
+
+TEST(MainScene, TheMainPanelShowsItsSkin) {
+  MainSceneRun run;
+  ASSERT_NE(MainSceneManager::Current(), nullptr);
+  ASSERT_EQ(run.ui().currentPanel(), run.ui().GetPanel<Tarvel::Scene::MainScene::UI::MainPanel>());
+
+  // Each bottom button in the colour of its own skin (blue, red, purple, grey); the missions
+  // button, locked at the first rank, dimmed rather than in its green.
+  struct Button {
+    const char* name;
+    Color32 skin;
+  };
+  for (const Button& b : {Button{"main_police_station", {0x4A, 0x90, 0xE2, 255}},
+                          Button{"main_most_wanted", {0xE5, 0x51, 0x4A, 255}},
+                          Button{"main_vip", {0x8E, 0x6C, 0xCF, 255}}, Button{"main_settings", {0xA7, 0xB1, 0xBA, 255}}}) {
+    SCOPED_TRACE(b.name);
+    EXPECT_GT(run.CountNear(BoxOf(std::string(kBottomRow) + b.name), b.skin, 40), 1500);
+  }
+  EXPECT_LT(run.CountNear(BoxOf(std::string(kBottomRow) + "main_missions"), {0x6B, 0xBF, 0x59, 255}, 40), 200);
+  // The rank text in gold, and the bars' numbers in white.
+  EXPECT_GT(run.CountNear(BoxOf("Canvas/Panels/MainPanel/TopParent/LevelText"), {0xFF, 0xD1, 0x66, 255}, 40), 100);
+  EXPECT_GT(run.CountNear(BoxOf("Canvas/TopCanvases/MoneyTopCanvas/Coins/Text"), {255, 255, 255, 255}, 30), 20);
+  EXPECT_EQ(GameObject::Find("Canvas/Panels/MainPanel/TopParent/LevelText")->GetComponent<platform::Text>()->text,
+            "LVL 1");
+  // Behind the panel, the hub's picture rather than the camera's plain background.
+  std::set<uint32_t> colours;
+  for (int y = 300; y < 660; y += 4) {
+    for (int x = 0; x < 540; x += 4) {
+      Color32 c = run.At({x, y});
+      colours.insert(c.r | c.g << 8 | c.b << 16);
+    }
+  }
+  EXPECT_GT(colours.size(), 20u);
+}
+
+TEST(MainScene, TheBottomButtonsAnswerPresses) {
+  MainSceneRun run;
+  using Tarvel::Scene::MainScene::UI::PoliceStationPanel;
+  using Tarvel::Scene::MainScene::UI::SettingsPopup;
+  run.Press(std::string(kBottomRow) + "main_settings");
+  EXPECT_EQ(run.ui().activePopup(), run.ui().GetPopup<SettingsPopup>());
+  run.Press("Canvas/Popups/SettingsPopup/Card/CloseButton");
+  EXPECT_EQ(run.ui().activePopup(), nullptr);
+  run.Press(std::string(kBottomRow) + "main_police_station");
+  EXPECT_EQ(run.ui().currentPanel(), run.ui().GetPanel<PoliceStationPanel>());
+  run.Press("Canvas/Panels/PoliceStationPanel/BackButton");
+  EXPECT_EQ(run.ui().currentPanel(), run.ui().GetPanel<Tarvel::Scene::MainScene::UI::MainPanel>());
+}
+
+}  // namespace
