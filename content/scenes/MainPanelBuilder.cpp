@@ -52,9 +52,9 @@ void BuildRankBlock(MainPanel& panel, RectTransform& root) {
 void BuildOfferStrip(MainPanel& panel, RectTransform& root) {
   RectTransform& strip = UiWidgets::Rect("Offers", root, {0.5f, 0.5f}, {0.0f, -40.0f}, {1080.0f, 820.0f});
   panel.m_offerCanvasGroup = strip.gameObject().AddComponent<platform::CanvasGroup>();
-  RectTransform& card = UiWidgets::Rect("OfferCard0", strip, {0.5f, 0.5f}, {0.0f, 60.0f}, {480.0f, 640.0f});
+  RectTransform& card = UiWidgets::Rect("OfferCard0", strip, {0.5f, 0.5f}, {0.0f, 100.0f}, {420.0f, 560.0f});
   Skin::Image(card, "ui/card_locked").raycastTarget = false;
-  RectTransform& caption = UiWidgets::Rect("Caption", strip, {0.5f, 0.5f}, {0.0f, -330.0f}, {900.0f, 120.0f});
+  RectTransform& caption = UiWidgets::Rect("Caption", strip, {0.5f, 0.5f}, {0.0f, -250.0f}, {900.0f, 110.0f});
   Skin::Plate(caption);
   Skin::Label(UiWidgets::Rect("Text", caption, {0.5f, 0.5f}, {0.0f, 0.0f}, {840.0f, 100.0f}),
               Skin::Term("main_offers_coming"), Skin::kTextSize, platform::Color::White());

@@ -3,6 +3,7 @@
 // the design on any screen), the hub's background in the world, the audio manager with the
 // click sound, the event system; and the case play's services and screens.
 #include "content/scenes/MainSceneLayout.h"
+#include "meta/MainPanel.h"
 
 namespace platform {
 class Camera;
@@ -13,7 +14,7 @@ namespace content {
 class MainSceneServices {
  public:
   // Where the main panel's camera looks: the hub's background stands there.
-  static constexpr float kHubX = -50.0f;
+  static constexpr float kHubX = Tarvel::Scene::MainScene::UI::MainPanel::kHubX;
   // The game camera stands this far in front of the world.
   static constexpr float kCameraZ = -3.0f;
 

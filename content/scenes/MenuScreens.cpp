@@ -38,7 +38,7 @@ T& MenuPanel(const MainSceneLayout& layout, const std::string& name, const std::
              const std::string& titleTerm) {
   RectTransform& root = ScreenRoot(name, *layout.panels);
   Skin::Backdrop(root, background);
-  Skin::TitlePlate(root, {0.0f, -300.0f}, 820.0f, Skin::Term(titleTerm));
+  Skin::TitlePlate(root, {60.0f, -300.0f}, 720.0f, Skin::Term(titleTerm));
   T& panel = root.gameObject().template AddComponent<T>();
   panel.m_backButton =
       Skin::IconButton("BackButton", root, {0.0f, 1.0f}, {130.0f, -300.0f}, kBackButtonSize, "button_blue", "back");

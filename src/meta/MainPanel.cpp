@@ -8,6 +8,7 @@
 #include "data/GameAssets.h"
 #include "data/GameConfig.h"
 #include "data/GameDatas.h"
+#include "game/FXManager.h"
 #include "meta/FamousPanel.h"
 #include "meta/MissionPanel.h"
 #include "meta/MoneyTopCanvas.h"
@@ -77,6 +78,8 @@ void MainPanel::SetupPanel() {
   GameDatas* datas = ApplicationManager::datas();
   if (!datas) return;
   CanClick(true);
+  // The hub stands left of the cases in the world.
+  if (FXManager* fx = FXManager::Instance()) fx->SetCameraPos({kHubX, 0.0f, 0.0f}, false);
   UpdateMissionLock();
   if (platform::Image* gauge = m_gaugeImg.get()) gauge->SetFillAmount(static_cast<float>(datas->xp()) * 0.1f);
   if (platform::Text* level = m_levelTxt.get()) level->text = "LVL " + std::to_string(datas->diamonds());

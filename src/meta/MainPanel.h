@@ -24,6 +24,9 @@ namespace Tarvel::Scene::MainScene::UI {
 
 class MainPanel : public Tarvel::UI::AUIPanel {
  public:
+  // Where the camera looks while the main panel shows.
+  static constexpr float kHubX = -50.0f;
+
   // set by content
   platform::Ref<platform::CanvasGroup> m_offerCanvasGroup;
   platform::Ref<platform::Image> m_gaugeImg;

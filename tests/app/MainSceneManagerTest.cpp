@@ -46,7 +46,7 @@ TEST_F(MainSceneManagerTest, TheSceneOpensTheMainPanelAsRootAndShowsTheBanner) {
   EXPECT_EQ(ui().currentPanel(), panel);
   EXPECT_EQ(ui().rootPanel(), panel);
   EXPECT_TRUE(panel->gameObject().activeSelf());
-  EXPECT_EQ(ui().sceneManager(), scene());
+  EXPECT_EQ(ui().mainSceneManager(), scene());
   EXPECT_EQ(CallsOf("openAd"), Strings{"banner"});
   EXPECT_EQ(ready, 1);
   EXPECT_FALSE(panelOpenWhenReady) << "the scene is announced ready before the main panel opens";
