@@ -73,7 +73,7 @@ Tarvel::UI::PushButton& BottomButton(RectTransform& row, int index, const std::s
   button.m_icon = iconImage;
   RectTransform& label =
       UiWidgets::Rect("Text", rect, {0.5f, 0.0f}, {0.0f, 60.0f}, {kBottomButtonSize.x - 16.0f, 100.0f});
-  button.m_text = Skin::Label(label, Skin::Term(term), 36, platform::Color::White());
+  button.m_text = Skin::Label(label, Skin::Term(term), 36, Skin::LabelColor(skin));
   return button;
 }
 

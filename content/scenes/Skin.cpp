@@ -91,7 +91,7 @@ Tarvel::UI::PushButton& Skin::Button(const std::string& name, platform::Transfor
   }
   RectTransform& textRect = UiWidgets::Rect("Text", rect, {0.5f, 0.5f}, {(textLeft - 24.0f) / 2.0f, 4.0f},
                                             {size.x - textLeft - 24.0f, size.y - 28.0f});
-  button.m_text = Label(textRect, label, kLabelSize, platform::Color::White());
+  button.m_text = Label(textRect, label, kLabelSize, LabelColor(skin));
   return button;
 }
 
@@ -107,6 +107,10 @@ Tarvel::UI::PushButton& Skin::IconButton(const std::string& name, platform::Tran
   iconImage.raycastTarget = false;
   button.m_icon = iconImage;
   return button;
+}
+
+platform::Color Skin::LabelColor(const std::string& skin) {
+  return skin == "button_grey" || skin == "button_yellow" ? kInk : platform::Color::White();
 }
 
 std::string Skin::Term(const std::string& term) { return platform::Localization::Get(term); }

@@ -60,6 +60,8 @@ class Skin {
   static Tarvel::UI::PushButton& IconButton(const std::string& name, platform::Transform& parent, glm::vec2 anchor,
                                             glm::vec2 position, float size, const std::string& skin,
                                             const std::string& icon);
+  // The label colour that reads on a button skin: ink on the light skins, white on the others.
+  static platform::Color LabelColor(const std::string& skin);
   // The localised text of `term`.
   static std::string Term(const std::string& term);
 };
