@@ -1,0 +1,5 @@
+#include "game/LeaveGamePopup.h"
+
+#include "app/ApplicationManager.h"
+
+void LeaveGamePopup::OnAcceptButtonPressed() { ApplicationManager::Quit(); }
