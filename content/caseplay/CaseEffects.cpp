@@ -63,6 +63,13 @@ std::shared_ptr<AnimatorController> FaderController(platform::Ref<FXManager> fx)
     if (FXManager* manager = fx.get()) manager->OnFadeOutCompleteAE();
   });
 
+  // Asked to cover while covered: the cover is already there, so only its actions run.
+  auto recover = std::make_shared<AnimationClip>("Recover", 0.01f);
+  AddAlphaTrack(*recover, AnimationCurve::Constant(0.0f, 0.01f, 1.0f));
+  recover->AddEvent(0.01f, [fx](GameObject&) {
+    if (FXManager* manager = fx.get()) manager->OnFadeInCompleteAE();
+  });
+
   auto controller = std::make_shared<AnimatorController>("Fader");
   controller->AddTrigger("FadeIn");
   controller->AddTrigger("FadeOut");
@@ -70,9 +77,12 @@ std::shared_ptr<AnimatorController> FaderController(platform::Ref<FXManager> fx)
   controller->AddState("FadeIn", fadeIn);
   controller->AddState("Covered", HoldAlpha("Covered", 1.0f));
   controller->AddState("FadeOut", fadeOut);
+  controller->AddState("Recover", recover);
   controller->AddTransition("Hidden", "FadeIn").If("FadeIn");
   controller->AddTransition("FadeIn", "Covered").ExitTime(1.0f);
   controller->AddTransition("Covered", "FadeOut").If("FadeOut");
+  controller->AddTransition("Covered", "Recover").If("FadeIn");
+  controller->AddTransition("Recover", "Covered").ExitTime(1.0f);
   controller->AddTransition("FadeOut", "Hidden").ExitTime(1.0f);
   // Covered again while uncovering: cover from where the curtain stands.
   controller->AddTransition("FadeOut", "FadeIn").If("FadeIn");

@@ -332,8 +332,9 @@ LeaveGamePopup& CasePopups::BuildLeave(const MainSceneLayout& layout) {
   RectTransform& root = ScreenRoot("LeaveGamePopup", layout);
   RectTransform& card = MenuScreens::PopupCard(root, {900.0f, 620.0f}, Skin::Term("leave_title"));
   auto& popup = root.gameObject().AddComponent<LeaveGamePopup>();
-  popup.m_declineButton = Skin::Button("DeclineButton", card, {0.5f, 0.0f}, {-200.0f, 140.0f}, {340.0f, 150.0f},
-                                       "button_grey", Skin::Term("exit_cancel"));
+  // Staying closes the question (closing counts as declining).
+  popup.m_closeButton = Skin::Button("DeclineButton", card, {0.5f, 0.0f}, {-200.0f, 140.0f}, {340.0f, 150.0f},
+                                     "button_grey", Skin::Term("exit_cancel"));
   popup.m_acceptButton = Skin::Button("AcceptButton", card, {0.5f, 0.0f}, {200.0f, 140.0f}, {340.0f, 150.0f},
                                       "button_red", Skin::Term("exit_accept"));
   layout.AddPopup(popup);

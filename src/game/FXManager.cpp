@@ -1,8 +1,10 @@
 #include "game/FXManager.h"
 
 #include "app/ApplicationManager.h"
+#include "app/MainSceneManager.h"
 #include "audio/AudioClipPath.h"
 #include "audio/AudioMrg.h"
+#include "data/Constant.h"
 #include "data/GameDatas.h"
 #include "game/CurrentSettings.h"
 #include "platform/anim/TransformTweens.h"
@@ -71,9 +73,7 @@ void FXManager::ConvertToSuspect(std::shared_ptr<platform::Sprite> suspect, std:
 void FXManager::OnEndMinigameAnimationCompletedAE() {
   FadeOut();
   GameDatas* datas = ApplicationManager::datas();
-  if (datas && datas->xp() > kInterstitialMinXp) {
-    // The interstitial between minigames comes with the main scene's ad calls.
-  }
+  if (datas && datas->xp() > kInterstitialMinXp) MainSceneManager::ShowInterstitial(Constant::game_in);
 }
 
 // ---- camera, haptics, sparks ----

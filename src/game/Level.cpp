@@ -119,8 +119,8 @@ void Level::LaunchNextMiniGame(bool win) {
   }
 }
 
-// The effect for the step that just ended: the first three steps each find something; the
-// fourth only fades; later steps go straight on under the cover.
+// The effect for the step that just ended: the first three steps each find something; later
+// steps only uncover the screen.
 void Level::PlayTransition(int32_t endedIndex, bool win) {
   FXManager* fx = FXManager::Instance();
   if (!fx) return;
@@ -147,10 +147,10 @@ void Level::PlayTransition(int32_t endedIndex, bool win) {
     case 2:
       fx->EvidenceFound();
       break;
-    case 3:
-      fx->FadeOut();
-      break;
     default:
+      // No effect from the fourth step on; the cover still lifts, or the next step (or the
+      // win popup) would play under a covered screen that takes no input.
+      fx->FadeOut();
       break;
   }
 }

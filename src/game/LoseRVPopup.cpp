@@ -22,12 +22,18 @@ void LoseRVPopup::OnDestroy() {
 
 void LoseRVPopup::OnEnable() {
   AClosablePopup::OnEnable();
+  m_answered = false;
   // With no video to offer there is no second chance: the case ends at this first loss.
   if (Constant::IsSucaiChannel() || Constant::IsCommonChannel() || Constant::ForceHideRVBtn() ||
       !MainSceneManager::IsVideoReady(Constant::loseRVPopup)) {
     OnClickLoseButton();
     gameObject().SetActive(false);
   }
+}
+
+void LoseRVPopup::OnDisable() {
+  if (!m_answered) OnClickLoseButton();
+  AClosablePopup::OnDisable();
 }
 
 void LoseRVPopup::Init() { SetButtonsInteractable(true); }
@@ -38,6 +44,7 @@ void LoseRVPopup::SetButtonsInteractable(bool interactable) {
 }
 
 void LoseRVPopup::OnClickLoseButton() {
+  m_answered = true;
   SetButtonsInteractable(false);
   if (platform::Animator* animator = m_animator.get()) animator->SetTrigger("Hide");
   onAcceptDefeat->Invoke();
@@ -59,6 +66,7 @@ void LoseRVPopup::OnRewardedVideoResult(bool success) {
     return;
   }
   // The step may report a result again; the case has still used its one tolerated loss.
+  m_answered = true;
   Level::minigameFinished = false;
   onSecondChanceGranted->Invoke();
   Close();

@@ -30,6 +30,9 @@ class LoseRVPopup : public Tarvel::UI::AClosablePopup {
 
   void Awake() override;
   void OnEnable() override;
+  // Closed with no answer (the back key, or another popup taking its place) counts as giving
+  // up: the lost step stays frozen otherwise, and the case has no way on.
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
@@ -37,4 +40,6 @@ class LoseRVPopup : public Tarvel::UI::AClosablePopup {
   void OnClickRvBtn();
   void OnRewardedVideoResult(bool success);
   void SetButtonsInteractable(bool interactable);
+
+  bool m_answered = false;
 };

@@ -121,9 +121,10 @@ void WinPopup::Init(int32_t levelIndex, CaseType caseType) {
   SetText(m_normalGoldTxt.get(), Amount(m_goldToEarn));
   SetText(m_rvGoldTxt.get(), Amount(static_cast<int64_t>(m_goldToEarn) * kRewardMultiplier));
 
+  // Clickable first: a video button that becomes clickable shows itself when a video is ready.
+  SetButtonsInteractable(true);
   ShowButton(m_normalGoldBtn.get(), false);
   ShowButton(m_rvGoldBtn.get(), false);
-  SetButtonsInteractable(true);
   if (MoreGameBtn* more = m_moreGameBtn.get()) more->Show(false);
 
   GameDatas* datas = ApplicationManager::datas();
