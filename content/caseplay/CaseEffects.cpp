@@ -138,10 +138,7 @@ EffectCard BuildEffect(RectTransform& overlay, const std::string& name, const st
   Skin::Image(UiWidgets::Stretched("Burst", card), "ui/circle").color = kBurst;
   RectTransform& plate = UiWidgets::Rect("Plate", card, {0.5f, 0.5f}, {0.0f, 60.0f}, {520.0f, 520.0f});
   Skin::Image(plate, "ui/circle").color = Skin::kPaper;
-  RectTransform& caption = UiWidgets::Rect("Caption", card, {0.5f, 0.0f}, {0.0f, 40.0f}, {900.0f, 150.0f});
-  Skin::Image(caption, "ui/title_bar");
-  Skin::Label(UiWidgets::Rect("Text", caption, {0.5f, 0.5f}, {0.0f, 8.0f}, {760.0f, 110.0f}), Skin::Term(term),
-              Skin::kTitleSize, platform::Color::White());
+  Skin::TitlePlate(card, {0.0f, -760.0f}, 900.0f, Skin::Term(term));
   auto& animator = root.gameObject().AddComponent<platform::Animator>();
   animator.runtimeAnimatorController = EffectController(name, std::move(fx));
   return {&animator, &plate};

@@ -30,7 +30,7 @@ using platform::RectTransform;
 using platform::UiWidgets;
 
 constexpr float kMarkerSize = 120.0f;
-constexpr float kMarkerGap = 150.0f;
+constexpr float kMarkerGap = 130.0f;
 constexpr float kTopY = -250.0f;  // under the money bar
 constexpr float kButtonSize = 150.0f;
 
@@ -78,19 +78,21 @@ std::shared_ptr<AnimatorController> MarkerController() {
 }
 
 void BuildStepRow(GamePanel& panel, RectTransform& root) {
-  const float width = kMarkerGap * (CaseHud::kStepCount - 1) + kMarkerSize + 80.0f;
-  RectTransform& row = UiWidgets::Rect("Steps", root, {0.5f, 1.0f}, {0.0f, kTopY}, {width, kMarkerSize + 40.0f});
+  // Right of the home button.
+  const float width = kMarkerGap * (CaseHud::kStepCount - 1) + kMarkerSize + 60.0f;
+  const float x = 90.0f;
+  RectTransform& row = UiWidgets::Rect("Steps", root, {0.5f, 1.0f}, {x, kTopY}, {width, kMarkerSize + 40.0f});
   Skin::Plate(row, 0.45f);
   for (int i = 0; i < CaseHud::kStepCount; ++i) {
-    const float x = (static_cast<float>(i) - (CaseHud::kStepCount - 1) / 2.0f) * kMarkerGap;
+    const float offset = (static_cast<float>(i) - (CaseHud::kStepCount - 1) / 2.0f) * kMarkerGap;
     RectTransform& marker =
-        UiWidgets::Rect("Step" + std::to_string(i), row, {0.5f, 0.5f}, {x, 0.0f}, {kMarkerSize, kMarkerSize});
+        UiWidgets::Rect("Step" + std::to_string(i), row, {0.5f, 0.5f}, {offset, 0.0f}, {kMarkerSize, kMarkerSize});
     Skin::Image(marker, "ui/step_marker").raycastTarget = false;
     auto& animator = marker.gameObject().AddComponent<platform::Animator>();
     animator.runtimeAnimatorController = MarkerController();
     panel.m_stepAnimators.emplace_back(animator);
   }
-  panel.m_progressionPosLerp = Slide(row, {0.0f, 300.0f}, {0.0f, kTopY});
+  panel.m_progressionPosLerp = Slide(row, {x, 300.0f}, {x, kTopY});
 }
 
 struct TapePiece {

@@ -202,7 +202,7 @@ Tarvel::UI::PushButton& RewardButton(RectTransform& root, const std::string& nam
 
 void BuildRewardButtons(WinPopup& popup, RectTransform& root) {
   Tarvel::UI::PushButton& rv =
-      RewardButton(root, "RvGoldButton", {0.0f, -330.0f}, "button_green", "video", Skin::Term("win_collect_x5"));
+      RewardButton(root, "RvGoldButton", {0.0f, -240.0f}, "button_green", "video", Skin::Term("win_collect_x5"));
   rv.m_adButton = true;
   popup.m_rvGoldBtn = rv;
   popup.m_rvGoldTxt = rv.m_text;
@@ -210,7 +210,7 @@ void BuildRewardButtons(WinPopup& popup, RectTransform& root) {
   popup.m_rvGoldAutoScales = {Pulse(static_cast<RectTransform&>(rv.transform()))};
 
   Tarvel::UI::PushButton& normal =
-      RewardButton(root, "NormalGoldButton", {0.0f, -560.0f}, "button_blue", "coin", Skin::Term("win_collect"));
+      RewardButton(root, "NormalGoldButton", {0.0f, -540.0f}, "button_blue", "", Skin::Term("win_collect"));
   popup.m_normalGoldBtn = normal;
   popup.m_normalGoldTxt = normal.m_text;
   popup.m_normalGoldPS = Sparks(static_cast<RectTransform&>(normal.transform()), "Coins", Skin::kGold);
@@ -272,7 +272,7 @@ WinPopup& CasePopups::BuildWin(const MainSceneLayout& layout) {
   BuildNewspaper(popup, root);
   BuildRankBlock(popup, root);
   BuildRewardButtons(popup, root);
-  popup.m_nativeAds = MenuScreens::NativeAdArea(root, {0.0f, -800.0f}, {760.0f, 220.0f});
+  popup.m_nativeAds = MenuScreens::NativeAdArea(root, {0.0f, -790.0f}, {760.0f, 220.0f});
   RectTransform& more = UiWidgets::Rect("MoreGames", root, {0.0f, 0.0f}, {150.0f, 150.0f}, {180.0f, 180.0f});
   auto& moreGames = more.gameObject().AddComponent<MoreGameBtn>();
   moreGames.moreGameBtn = Skin::IconButton("Button", more, {0.5f, 0.5f}, {0.0f, 0.0f}, 150.0f, "button_orange", "gift");
@@ -312,7 +312,7 @@ LoseRVPopup& CasePopups::BuildLoseRV(const MainSceneLayout& layout) {
 LosePopup& CasePopups::BuildLose(const MainSceneLayout& layout) {
   RectTransform& root = ScreenRoot("LosePopup", layout);
   Group(root, 1.0f);
-  RectTransform& card = MenuScreens::PopupCard(root, {900.0f, 1500.0f}, Skin::Term("lose_escaped"));
+  RectTransform& card = MenuScreens::PopupCard(root, {900.0f, 1300.0f}, Skin::Term("lose_escaped"));
   auto& popup = root.gameObject().AddComponent<LosePopup>();
   RectTransform& frame = UiWidgets::Rect("Photo", card, {0.5f, 1.0f}, {0.0f, -470.0f}, {420.0f, 480.0f});
   Skin::Image(frame, "ui/photo_frame");
@@ -320,7 +320,7 @@ LosePopup& CasePopups::BuildLose(const MainSceneLayout& layout) {
   popup.m_character = Skin::Image(face, "vilain-1");
   popup.m_continueBtn = Skin::Button("ContinueButton", card, {0.5f, 0.0f}, {0.0f, 130.0f}, {520.0f, 150.0f},
                                      "button_blue", Skin::Term("lose_continue"));
-  popup.m_nativeAds = MenuScreens::NativeAdArea(card, {0.0f, -330.0f}, {760.0f, 380.0f});
+  popup.m_nativeAds = MenuScreens::NativeAdArea(card, {0.0f, -250.0f}, {760.0f, 300.0f});
   auto& animator = root.gameObject().AddComponent<platform::Animator>();
   animator.runtimeAnimatorController = HideController("LosePopup", nullptr);
   popup.m_animator = animator;
@@ -330,12 +330,12 @@ LosePopup& CasePopups::BuildLose(const MainSceneLayout& layout) {
 
 LeaveGamePopup& CasePopups::BuildLeave(const MainSceneLayout& layout) {
   RectTransform& root = ScreenRoot("LeaveGamePopup", layout);
-  RectTransform& card = MenuScreens::PopupCard(root, {900.0f, 620.0f}, Skin::Term("leave_title"));
+  RectTransform& card = MenuScreens::PopupCard(root, {900.0f, 480.0f}, Skin::Term("leave_title"));
   auto& popup = root.gameObject().AddComponent<LeaveGamePopup>();
   // Staying closes the question (closing counts as declining).
-  popup.m_closeButton = Skin::Button("DeclineButton", card, {0.5f, 0.0f}, {-200.0f, 140.0f}, {340.0f, 150.0f},
+  popup.m_closeButton = Skin::Button("DeclineButton", card, {0.5f, 0.0f}, {-200.0f, 130.0f}, {340.0f, 150.0f},
                                      "button_grey", Skin::Term("exit_cancel"));
-  popup.m_acceptButton = Skin::Button("AcceptButton", card, {0.5f, 0.0f}, {200.0f, 140.0f}, {340.0f, 150.0f},
+  popup.m_acceptButton = Skin::Button("AcceptButton", card, {0.5f, 0.0f}, {200.0f, 130.0f}, {340.0f, 150.0f},
                                       "button_red", Skin::Term("exit_accept"));
   layout.AddPopup(popup);
   return popup;

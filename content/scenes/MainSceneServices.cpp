@@ -3,6 +3,7 @@
 #include <glm/vec3.hpp>
 
 #include "audio/AudioMrg.h"
+#include "content/caseplay/CasePlay.h"
 #include "audio/UISounds.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
@@ -62,8 +63,8 @@ void MainSceneServices::BuildEventSystem() {
   platform::GameObject::Create("EventSystem").AddComponent<platform::EventSystem>();
 }
 
-void MainSceneServices::BuildCaseServices(const MainSceneLayout& /*layout*/, platform::Camera& /*camera*/) {
-  // The case play's services and screens are placed here.
+void MainSceneServices::BuildCaseServices(const MainSceneLayout& layout, platform::Camera& camera) {
+  CasePlay::Build(layout, camera);
 }
 
 }  // namespace content

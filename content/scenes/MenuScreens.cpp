@@ -46,14 +46,6 @@ T& MenuPanel(const MainSceneLayout& layout, const std::string& name, const std::
   return panel;
 }
 
-// The area a popup keeps for the publisher's native block, with the block's own rectangle.
-OriginAdsRect& NativeAdArea(RectTransform& card, glm::vec2 position, glm::vec2 size) {
-  RectTransform& area = UiWidgets::Rect("NativeAds", card, {0.5f, 0.5f}, position, size);
-  auto& ads = area.gameObject().AddComponent<OriginAdsRect>();
-  ads.realTrans = UiWidgets::Rect("Block", area, {0.5f, 0.5f}, {0.0f, 0.0f}, size);
-  return ads;
-}
-
 Tarvel::UI::PushButton& CloseButton(RectTransform& card) {
   return Skin::IconButton("CloseButton", card, {1.0f, 1.0f}, {-20.0f, -20.0f}, 130.0f, "button_red", "close");
 }
@@ -68,7 +60,7 @@ void BuildSettings(const MainSceneLayout& layout) {
   RectTransform& email = UiWidgets::Rect("EmailText", card, {0.5f, 1.0f}, {0.0f, -460.0f}, {760.0f, 70.0f});
   Skin::Label(email, Skin::Term("settings_email"), Skin::kTextSize, Skin::kInk);
   popup.m_emailText = email.gameObject();
-  popup.m_nativeAds = NativeAdArea(card, {0.0f, -260.0f}, {760.0f, 560.0f});
+  popup.m_nativeAds = MenuScreens::NativeAdArea(card, {0.0f, -260.0f}, {760.0f, 560.0f});
   layout.AddPopup(popup);
 }
 
@@ -81,7 +73,7 @@ platform::GameObject& BuildExit(const MainSceneLayout& layout) {
                                    "button_grey", Skin::Term("exit_cancel"));
   popup.m_AcceptBtn = Skin::Button("AcceptButton", card, {0.5f, 0.0f}, {200.0f, 130.0f}, {340.0f, 150.0f}, "button_red",
                                    Skin::Term("exit_accept"));
-  popup.m_nativeAds = NativeAdArea(card, {0.0f, 40.0f}, {760.0f, 560.0f});
+  popup.m_nativeAds = MenuScreens::NativeAdArea(card, {0.0f, 40.0f}, {760.0f, 560.0f});
   layout.AddPopup(popup);
   return root.gameObject();
 }
@@ -109,6 +101,13 @@ void BuildGem(const MainSceneLayout& layout) {
 }
 
 }  // namespace
+
+OriginAdsRect& MenuScreens::NativeAdArea(RectTransform& card, glm::vec2 position, glm::vec2 size) {
+  RectTransform& area = UiWidgets::Rect("NativeAds", card, {0.5f, 0.5f}, position, size);
+  auto& ads = area.gameObject().AddComponent<OriginAdsRect>();
+  ads.realTrans = UiWidgets::Rect("Block", area, {0.5f, 0.5f}, {0.0f, 0.0f}, size);
+  return ads;
+}
 
 RectTransform& MenuScreens::PopupCard(RectTransform& root, glm::vec2 size, const std::string& title) {
   // The backdrop dims the screen and takes every press that misses the card.

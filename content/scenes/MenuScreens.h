@@ -9,6 +9,8 @@ class GameObject;
 class RectTransform;
 }  // namespace platform
 
+class OriginAdsRect;
+
 namespace content {
 
 class MenuScreens {
@@ -19,6 +21,8 @@ class MenuScreens {
 
   // A popup's root over the whole screen (dimming what lies under it) and its card of `size`.
   static platform::RectTransform& PopupCard(platform::RectTransform& root, glm::vec2 size, const std::string& title);
+  // The area a popup keeps for the publisher's native block, with the block's own rectangle.
+  static OriginAdsRect& NativeAdArea(platform::RectTransform& card, glm::vec2 position, glm::vec2 size);
 };
 
 }  // namespace content

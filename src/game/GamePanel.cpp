@@ -55,15 +55,25 @@ void GamePanel::OnEnable() {
   AMinigameManager::onInit->Add(this, &GamePanel::OnMinigameInit);
   AMinigameManager::onFinishedDelay->Add(this, &GamePanel::OnEndGameDelayFinish);
   LoseRVPopup::onAcceptDefeat->Add(this, &GamePanel::OnRefuseRv);
+  for (RectTransformPositionsLerp* lerp : SlidingParts()) lerp->SetPos(0, true);
+  StartCoroutine(SlideIn());
+}
+
+// The parts glide in from the frame after the HUD is shown, once they are active themselves.
+platform::Coroutine GamePanel::SlideIn() {
+  co_await platform::NextFrame{};
+  for (RectTransformPositionsLerp* lerp : SlidingParts()) lerp->SetPos(1, false);
+}
+
+std::vector<RectTransformPositionsLerp*> GamePanel::SlidingParts() const {
+  std::vector<RectTransformPositionsLerp*> parts;
   for (RectTransformPositionsLerp* lerp : {m_homeBtnPosLerp.get(), m_skipMinigamePosLerp.get()}) {
-    if (!lerp) continue;
-    lerp->SetPos(0, true);
-    lerp->SetPos(1, false);
+    if (lerp) parts.push_back(lerp);
   }
   if (RectTransformPositionsLerp* row = m_progressionPosLerp.get(); row && !CurrentSettings::Game().useOldLevel) {
-    row->SetPos(0, true);
-    row->SetPos(1, false);
+    parts.push_back(row);
   }
+  return parts;
 }
 
 void GamePanel::OnDisable() {

@@ -57,6 +57,8 @@ class GamePanel : public Tarvel::UI::AUIPanel {
   void CloseMinigamePanelOnFade();
   void SetCurrentStepMarker(bool reset);
   void FadeTapes(float alpha);
+  platform::Coroutine SlideIn();
+  std::vector<RectTransformPositionsLerp*> SlidingParts() const;
 
   int32_t m_currentLevelIndex = 0;
   CaseType m_caseType = CaseType::NormalCase;

@@ -11,6 +11,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/core/StaticState.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -38,6 +39,11 @@ class MainPanel : public Tarvel::UI::AUIPanel {
   platform::Ref<Tarvel::UI::PushButton> m_vipButton;
   platform::Ref<Tarvel::UI::PushButton> m_settingsBtn;
   platform::Ref<platform::GameObject> m_missionUnlockInfo;
+
+  // Set on the way back from a case: the next time the panel shows, no interstitial.
+  static inline platform::Static<bool> ignoreAD{false};
+  // Set on the way back from a case: the offers are dealt afresh.
+  bool m_redoCardSetup = false;
 
   // Whether the offers and the bottom buttons take presses.
   bool CanClick() const;

@@ -2,9 +2,12 @@
 // tolerated loss with its second-chance video, and the ways a case ends as lost.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/LosePopup.h"
 #include "game/LoseRVPopup.h"
 #include "game/WinPopup.h"
+#include "platform/core/Time.h"
 #include "tests/game/CasePlayFixture.h"
 
 namespace casetest {
@@ -40,6 +43,35 @@ TEST_F(CaseResultsTest, WinningTheOnlyStepEndsTheCaseWonWithNoFurtherStart) {
   ASSERT_EQ(EndGameEvents().size(), 1u);
   EXPECT_EQ(EndGameEvents()[0]["status"], "COMPLETE");
   EXPECT_EQ(EndGameEvents()[0]["deathItem"], "");
+}
+
+TEST_F(CaseResultsTest, AStepsEndEventCarriesTheRealTimeItTookVideosIncluded) {
+  cases = {{"NewLevel0", {{MiniGameType::Find, ""}, {MiniGameType::Scan, "DNA"}}}};
+  OpenCaseScene();
+  StartCase(0, CaseType::NormalCase);
+  // The start and end events go out in the same frames as the step's start and the case's end.
+  double started = 0.0;
+  double ended = 0.0;
+  AMinigameManager::onInit->Add(
+      [&started](Tarvel::UI::TypeKey, int32_t) { started = platform::Time::realtimeSinceStartup(); });
+  Level::onLevelFinished->Add([&ended](bool) { ended = platform::Time::realtimeSinceStartup(); });
+  step(0).Win();
+  Settle();
+
+  step(1).Lose();
+  Settle();
+  Tap(kRvButton);
+  Settle(2.0);
+  step(1).Win();
+  Settle();
+
+  EXPECT_EQ(MinigameEvents().back(), "END Scripted case Scan_DNA COMPLETE");
+  const auto& received = servicetest::ProbeProvider::received;
+  auto last = std::find_if(received.rbegin(), received.rend(), [](const auto& e) { return e.key == "Minigame"; });
+  const auto* time = Brannock::Services::ExternalServices::Analytics::FindParameter(last->parameters, "MinigameTime");
+  ASSERT_NE(time, nullptr);
+  EXPECT_NEAR(*Brannock::Services::ExternalServices::Analytics::ParameterFloat(*time), ended - started, 1e-3);
+  EXPECT_GT(ended - started, 8.0) << "the second chance and its video count";
 }
 
 TEST_F(CaseResultsTest, AGrantedSecondChanceContinuesTheStepAndTheNextLossEndsTheCase) {
