@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "game/AutoPlayFinger.h"
 #include "game/InputManager.h"
 #include "game/SlideArea.h"
-#include "platform/core/Screen.h"
 #include "platform/device/RecordingHaptics.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/PointerEventData.h"
@@ -20,12 +20,8 @@ namespace {
 class CaseServicesTest : public CasePlayFixture {
  protected:
   platform::RecordingHaptics& haptics() { return static_cast<platform::RecordingHaptics&>(*devices().haptics); }
-  // The screen point `world` units from the middle of the screen, through the main camera.
-  glm::vec2 ScreenAt(glm::vec2 world) {
-    const float pixelsPerUnit =
-        static_cast<float>(platform::Screen::height()) / (2.0f * platform::Camera::main()->orthographicSize);
-    return glm::vec2(platform::Screen::size()) * 0.5f + world * pixelsPerUnit;
-  }
+  // The screen point the pointer service reads as `world` units from the screen's middle.
+  glm::vec2 ScreenAt(glm::vec2 world) { return AutoPlayFinger::ScreenOf(world); }
 };
 
 TEST_F(CaseServicesTest, ACaseIsLoadedFromTheAssetOfItsKindAndAnnounced) {
