@@ -43,13 +43,16 @@ platform::Backends HostDevices::backends() const {
 }
 
 void HostDevices::KeepLastFrame() {
+  // The off-screen picture keeps the last frame after it is presented: it is read once,
+  // at exit. A window's screen can only be read before it is presented, so every frame.
+  if (!m_window) return;
   platform::RenderSystem* renderer = platform::Engine::Find<platform::RenderSystem>();
   if (!renderer || !m_render) return;
-  // The screen can only be read before it is presented.
   renderer->onFrameDrawn.Add([this] { m_lastFrame = m_render->ReadPixels({}); });
 }
 
-bool HostDevices::SaveScreenshot(const std::string& path) const {
+bool HostDevices::SaveScreenshot(const std::string& path) {
+  if (!m_window && m_render) m_lastFrame = m_render->ReadPixels({});
   if (m_lastFrame.empty()) {
     platform::Log::Error("No picture of the last frame to write to " + path);
     return false;

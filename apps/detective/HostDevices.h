@@ -20,10 +20,10 @@ class HostDevices {
   platform::Backends backends() const;
   // The sound device goes to the engine's audio system, which owns it.
   std::unique_ptr<platform::AudioDevice> TakeAudio() { return std::move(m_audio); }
-  // Keeps a copy of every finished frame from now on, so the last one can be written.
+  // Makes sure the last finished frame can be written at exit.
   void KeepLastFrame();
   // Writes the last frame as a PNG; false with a log line when there is no picture.
-  bool SaveScreenshot(const std::string& path) const;
+  bool SaveScreenshot(const std::string& path);
 
  private:
   std::unique_ptr<platform::Window> m_window;

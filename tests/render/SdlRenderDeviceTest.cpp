@@ -68,6 +68,16 @@ TEST_F(SdlRenderDeviceTest, ARedTriangleIsRedAtItsCentreAndNowhereElse) {
   EXPECT_TRUE(PixelIs(screen, 5, 5, {0, 0, 0, 255}, 0));
 }
 
+TEST_F(SdlRenderDeviceTest, TheOffscreenPictureKeepsTheLastFrameAfterItIsPresented) {
+  // The headless program reads its screenshot once, after the last frame was presented.
+  device->Clear(Color::Blue());
+  device->FillRect({8, 8, 4, 4}, Color::Red(), BlendMode::None);
+  PixelBuffer before = device->ReadPixels({});
+  device->Present();
+  EXPECT_EQ(device->ReadPixels({}), before);
+  EXPECT_TRUE(PixelIs(before, 9, 9, {255, 0, 0, 255}, 0));
+}
+
 TEST_F(SdlRenderDeviceTest, ATextureDrawnAtItsSizeLandsPixelForPixel) {
   TextureId checker = Checker();
   device->Clear(Color::Clear());

@@ -11,7 +11,7 @@ NullRenderDevice::NullRenderDevice(glm::ivec2 outputSize) { SetOutputSize(output
 
 void NullRenderDevice::SetOutputSize(glm::ivec2 size) {
   m_outputSize = {std::max(0, size.x), std::max(0, size.y)};
-  m_screen = m_outputSize.x > 0 && m_outputSize.y > 0 ? PixelBuffer(m_outputSize.x, m_outputSize.y) : PixelBuffer();
+  m_screen = Texture{m_outputSize, true, {}, std::nullopt};
 }
 
 TextureId NullRenderDevice::Add(Texture texture) {
@@ -32,13 +32,12 @@ TextureId NullRenderDevice::CreateTexture(const PixelBuffer& pixels, TextureFilt
     Log::Error("NullRenderDevice: no texture from an empty picture");
     return {};
   }
-  return Add({pixels, false});
+  return Add({{pixels.width(), pixels.height()}, false, {}, std::nullopt});
 }
 
 TextureId NullRenderDevice::CreateRenderTarget(int width, int height, TextureFilter) {
-  PixelBuffer pixels(width, height);
-  if (pixels.empty()) return {};
-  return Add({std::move(pixels), true});
+  if (!PixelBuffer::ValidSize(width, height)) return {};
+  return Add({{width, height}, true, {}, std::nullopt});
 }
 
 void NullRenderDevice::DestroyTexture(TextureId texture) {
@@ -49,27 +48,30 @@ void NullRenderDevice::DestroyTexture(TextureId texture) {
 bool NullRenderDevice::UpdateTexture(TextureId texture, int x, int y, const PixelBuffer& patch) {
   Texture* t = Find(texture, "update");
   if (!t) return false;
-  PixelRect area = PixelRect{x, y, patch.width(), patch.height()}.Intersect(t->pixels.bounds());
+  PixelRect area = PixelRect{x, y, patch.width(), patch.height()}.Intersect({0, 0, t->size.x, t->size.y});
   if (area.empty()) return false;
-  t->pixels.CopyFrom(patch, x, y);
+  // Nothing reads a plain texture back, so only a render target takes the pixels.
+  if (!t->renderTarget) return true;
+  PixelsOf(*t).CopyFrom(patch, x, y);
+  m_counters.pixelsWritten += static_cast<long long>(area.w) * area.h;
   return true;
 }
 
 glm::ivec2 NullRenderDevice::TextureSize(TextureId texture) const {
   auto it = m_textures.find(texture);
   if (it == m_textures.end()) return {0, 0};
-  return {it->second.pixels.width(), it->second.pixels.height()};
+  return it->second.size;
 }
 
 PixelBuffer NullRenderDevice::ReadPixels(TextureId target) {
-  if (!target) return m_screen;
+  if (!target) return PixelsOf(m_screen);
   Texture* t = Find(target, "read-back");
   if (!t) return {};
   if (!t->renderTarget) {
     Log::Error("NullRenderDevice: texture " + std::to_string(target.value) + " is not a render target");
     return {};
   }
-  return t->pixels;
+  return PixelsOf(*t);
 }
 
 void NullRenderDevice::SetRenderTarget(TextureId target) {
@@ -85,14 +87,30 @@ void NullRenderDevice::SetRenderTarget(TextureId target) {
   m_target = target;
 }
 
-PixelBuffer& NullRenderDevice::TargetPixels() {
-  if (m_target) return m_textures.at(m_target).pixels;
+NullRenderDevice::Texture& NullRenderDevice::Target() {
+  if (m_target) return m_textures.at(m_target);
   return m_screen;
+}
+
+PixelBuffer& NullRenderDevice::PixelsOf(Texture& target) {
+  const bool made = !target.pixels.empty();
+  if (!made && (target.size.x < 1 || target.size.y < 1)) return target.pixels;
+  if (!made) {
+    target.pixels = PixelBuffer(target.size.x, target.size.y);  // transparent black at first
+    m_counters.pixelsWritten += static_cast<long long>(target.size.x) * target.size.y;
+  }
+  if (target.pendingClear) {
+    target.pixels.Fill(*target.pendingClear);
+    target.pendingClear.reset();
+    m_counters.pixelsWritten += static_cast<long long>(target.size.x) * target.size.y;
+  }
+  return target.pixels;
 }
 
 void NullRenderDevice::Clear(Color color) {
   ++m_counters.clears;
-  TargetPixels().Fill(Color32::From(color));
+  // Written only when someone looks: a later clear or read makes this one real or moot.
+  Target().pendingClear = Color32::From(color);
 }
 
 void NullRenderDevice::DrawTriangles(TextureId texture, std::span<const Vertex> vertices,

@@ -1,8 +1,11 @@
 #pragma once
-// The drawing device with no picture: textures keep their pixels, so clearing or
-// uploading into a render target reads back in tests, but triangles and rectangles are
-// only counted, never rasterised. The screen is a render target of the output size.
+// The drawing device with no picture: triangles and rectangles are only counted, never
+// rasterised. Render targets (the screen is one, of the output size) read back what was
+// cleared or uploaded into them; plain textures keep only their size, since nothing reads
+// them back. A clear is only noted until its pixels are read or written into, so a
+// headless run that never looks at its frames writes no pixel at all.
 #include <cstddef>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/render/RenderDevice.h"
@@ -17,6 +20,8 @@ class NullRenderDevice : public RenderDevice {
     int fillRects = 0;
     int clears = 0;
     int presents = 0;
+    // Pixels written into the render targets' pictures: noted clears made real, uploads.
+    long long pixelsWritten = 0;
   };
 
   explicit NullRenderDevice(glm::ivec2 outputSize = {540, 960});
@@ -48,18 +53,22 @@ class NullRenderDevice : public RenderDevice {
 
  private:
   struct Texture {
-    PixelBuffer pixels;
+    glm::ivec2 size{0, 0};
     bool renderTarget = false;
+    PixelBuffer pixels;                   // a render target's, made when first needed
+    std::optional<Color32> pendingClear;  // the last clear, not written yet
   };
 
   TextureId Add(Texture texture);
   Texture* Find(TextureId texture, const char* action);
-  PixelBuffer& TargetPixels();
+  Texture& Target();
+  // A render target's pixels with its pending clear written; empty for a size of nothing.
+  PixelBuffer& PixelsOf(Texture& target);
 
   std::unordered_map<TextureId, Texture> m_textures;
   uint32_t m_nextId = 1;
   glm::ivec2 m_outputSize;
-  PixelBuffer m_screen;
+  Texture m_screen;
   TextureId m_target;
   std::optional<PixelRect> m_clip;
   Counters m_counters;

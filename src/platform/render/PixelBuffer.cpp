@@ -52,9 +52,14 @@ void PixelBuffer::Fill(Color32 color) { Fill(bounds(), color); }
 
 void PixelBuffer::Fill(const PixelRect& area, Color32 color) {
   PixelRect r = area.Intersect(bounds());
-  for (int y = r.y; y < r.bottom(); ++y) {
-    for (int x = r.x; x < r.right(); ++x) Set(x, y, color);
-  }
+  if (r.empty()) return;
+  // The first row pixel by pixel, every other row as a copy of it: a screen-sized clear
+  // is then a few hundred row copies rather than half a million checked writes.
+  const uint8_t pixel[4] = {color.r, color.g, color.b, color.a};
+  uint8_t* first = m_bytes.data() + (static_cast<size_t>(r.y) * m_width + r.x) * 4;
+  for (int x = 0; x < r.w; ++x) std::memcpy(first + static_cast<size_t>(x) * 4, pixel, 4);
+  const size_t rowBytes = static_cast<size_t>(r.w) * 4;
+  for (int y = 1; y < r.h; ++y) std::memcpy(first + static_cast<size_t>(y) * pitch(), first, rowBytes);
 }
 
 void PixelBuffer::CopyFrom(const PixelBuffer& source, int x, int y) {

@@ -43,8 +43,10 @@ class PixelBuffer {
 
   bool operator==(const PixelBuffer&) const = default;
 
- private:
+  // Whether a picture of this size can be made; a refusal is logged.
   static bool ValidSize(int width, int height);
+
+ private:
 
   int m_width = 0;
   int m_height = 0;

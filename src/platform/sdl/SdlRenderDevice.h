@@ -24,6 +24,8 @@ class SdlRenderDevice : public RenderDevice {
   // Null, with a log line, when SDL gives no renderer. An accelerated device falls back
   // to the software renderer when no driver offers one.
   static std::unique_ptr<SdlRenderDevice> CreateForWindow(SdlWindow& window, Kind kind);
+  // The picture in memory still holds the last frame after Present, so it can be read
+  // once at the end of a run rather than before every present.
   static std::unique_ptr<SdlRenderDevice> CreateOffscreen(int width, int height);
   ~SdlRenderDevice() override;
   SdlRenderDevice(const SdlRenderDevice&) = delete;

@@ -44,6 +44,46 @@ TEST_F(NullRenderDeviceTest, ARenderTargetReadsBackWhatWasClearedAndUploaded) {
   EXPECT_EQ(device.ReadPixels({}), PixelBuffer(8, 6));  // the screen was not touched
 }
 
+TEST_F(NullRenderDeviceTest, ClearsAreWrittenOnlyWhenTheirPixelsAreLookedAt) {
+  TextureId target = device.CreateRenderTarget(4, 3);
+  for (int frame = 0; frame < 3; ++frame) {
+    device.SetRenderTarget(target);
+    device.Clear(Color::Red());
+    device.SetRenderTarget({});
+    device.Clear(Color::Blue());
+    device.Present();
+  }
+  EXPECT_EQ(device.counters().clears, 6);
+  EXPECT_EQ(device.counters().pixelsWritten, 0);
+
+  EXPECT_EQ(device.ReadPixels({}).At(7, 5), Color32(0, 0, 255, 255));
+  EXPECT_EQ(device.ReadPixels(target).At(3, 2), Color32(255, 0, 0, 255));
+  EXPECT_GT(device.counters().pixelsWritten, 0);
+}
+
+TEST_F(NullRenderDeviceTest, ALaterClearCoversWhatWasUploadedBeforeIt) {
+  TextureId target = device.CreateRenderTarget(2, 2);
+  PixelBuffer patch(1, 1);
+  patch.Fill({0, 255, 0, 255});
+  device.SetRenderTarget(target);
+  EXPECT_TRUE(device.UpdateTexture(target, 1, 1, patch));
+  device.Clear(Color::Red());
+  EXPECT_EQ(device.ReadPixels(target), [] {
+    PixelBuffer red(2, 2);
+    red.Fill({255, 0, 0, 255});
+    return red;
+  }());
+}
+
+TEST_F(NullRenderDeviceTest, PlainTexturesKeepTheirSizeButNoPixels) {
+  PixelBuffer pixels(5, 2);
+  TextureId picture = device.CreateTexture(pixels);
+  EXPECT_TRUE(device.UpdateTexture(picture, 4, 1, PixelBuffer(3, 3)));  // one pixel of it lands
+  EXPECT_FALSE(device.UpdateTexture(picture, 5, 0, PixelBuffer(1, 1)));  // beside it
+  EXPECT_EQ(device.TextureSize(picture), glm::ivec2(5, 2));
+  EXPECT_EQ(device.counters().pixelsWritten, 0);
+}
+
 TEST_F(NullRenderDeviceTest, OnlyRenderTargetsAreReadBackOrDrawnInto) {
   PixelBuffer pixels(2, 2);
   pixels.Fill({9, 9, 9, 255});

@@ -62,6 +62,21 @@ TEST(PixelBufferTest, FillAndCopyAreClippedToThePicture) {
   EXPECT_EQ(pixels.At(3, 3), Color32(0, 0, 0, 0));
 }
 
+TEST(PixelBufferTest, AFilledAreaIsFilledRowByRowAndNothingAroundIt) {
+  PixelBuffer pixels(5, 4);
+  pixels.Fill({1, 1, 3, 2}, kRed);
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 5; ++x) {
+      bool inside = x >= 1 && x < 4 && y >= 1 && y < 3;
+      EXPECT_EQ(pixels.At(x, y), inside ? kRed : Color32(0, 0, 0, 0)) << x << ", " << y;
+    }
+  }
+  pixels.Fill(kBlue);
+  EXPECT_EQ(pixels.At(0, 0), kBlue);
+  EXPECT_EQ(pixels.At(4, 3), kBlue);
+  PixelBuffer().Fill(kRed);  // an empty picture has nothing to fill
+}
+
 TEST(Color32Test, FloatChannelsAreClampedAndRounded) {
   struct Case {
     float in;
