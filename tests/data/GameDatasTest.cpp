@@ -79,6 +79,20 @@ TEST_F(GameDatasTest, SaveWritesTheSettingsKeysExceptTheNotificationsSwitch) {
   EXPECT_EQ(again.sfxVolume(), 0.5f);
 }
 
+TEST_F(GameDatasTest, ASaveOfProgressAloneLeavesTheSettingsFileAlone) {
+  datas.coins(1);
+  datas.SaveDatas();
+  const std::string prefs = world.dataDir() + "/prefs.json";
+  ASSERT_TRUE(std::filesystem::exists(prefs));
+  datatest::WriteBytes(prefs, "left alone");  // a save that writes the settings would replace it
+  datas.coins(2);
+  datas.SaveDatas();
+  EXPECT_EQ(datatest::ReadBytes(prefs), "left alone");
+  datas.musicVolume(0.25f);
+  datas.SaveDatas();
+  EXPECT_NE(datatest::ReadBytes(prefs), "left alone");
+}
+
 TEST_F(GameDatasTest, AFailedWriteKeepsTheDataDirtySoTheNextSaveRetries) {
   datas.dataFolder = world.dataDir() + "/missing-folder";
   datas.coins(9);

@@ -49,10 +49,14 @@ T Get(const std::string& key, const T& defaultValue) {
   return value ? *value : defaultValue;
 }
 
+// Only a value that changes marks the store changed, so saving an untouched store
+// leaves its file alone.
 void Set(const std::string& key, Value value) {
   PrefsState& s = State();
   std::lock_guard lock(s.mutex);
-  s.values[key] = std::move(value);
+  auto [it, added] = s.values.try_emplace(key, value);
+  if (!added && it->second == value) return;
+  it->second = std::move(value);
   s.dirty = true;
 }
 
@@ -148,6 +152,7 @@ Json ToJson(const std::map<std::string, Value>& values) {
 }
 
 bool SaveLocked(PrefsState& s) {
+  if (!s.dirty) return true;  // the file already holds every value
   if (!s.path.empty() && !AtomicFile::Write(s.path, ToJson(s.values).dump(1, '\t'))) return false;
   s.dirty = false;
   return true;
@@ -177,6 +182,7 @@ void PlayerPrefs::DeleteKey(const std::string& key) {
 
 void PlayerPrefs::DeleteAll() {
   std::lock_guard lock(State().mutex);
+  if (State().values.empty()) return;
   State().values.clear();
   State().dirty = true;
 }

@@ -16,7 +16,8 @@ class PlayerPrefs {
   static bool HasKey(const std::string& key);
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
-  // Writes the store to its file (atomically); false and a log line when it cannot.
+  // Writes the store to its file (atomically) when a value changed since it was read or
+  // last written; false and a log line when it cannot.
   static bool Save();
 
   // Opens the store kept in this file (read now, written on Save); an empty path keeps

@@ -91,6 +91,44 @@ TEST_F(PlayerPrefsTest, CloseSavesOnlyWhenSomethingChanged) {
   EXPECT_FALSE(fs::exists(m_path));
 }
 
+TEST_F(PlayerPrefsTest, SavingWithNoValueChangedLeavesTheFileAlone) {
+  PlayerPrefs::SetInt("sessions", 3);
+  PlayerPrefs::SetFloat("musicVolume", 0.5f);
+  PlayerPrefs::SetString("lang", "zh");
+  ASSERT_TRUE(PlayerPrefs::Save());
+  struct Case {
+    const char* what;
+    void (*touch)();
+  };
+  const Case unchanged[] = {
+      {"the same whole number", [] { PlayerPrefs::SetInt("sessions", 3); }},
+      {"the same fraction", [] { PlayerPrefs::SetFloat("musicVolume", 0.5f); }},
+      {"the same text", [] { PlayerPrefs::SetString("lang", "zh"); }},
+      {"a key that is not there deleted", [] { PlayerPrefs::DeleteKey("never-set"); }},
+  };
+  for (const Case& c : unchanged) {
+    SCOPED_TRACE(c.what);
+    // A file the store did not write: a save that writes would replace it.
+    ASSERT_TRUE(AtomicFile::Write(m_path, "left alone"));
+    c.touch();
+    EXPECT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(AtomicFile::Read(m_path), "left alone");
+  }
+  const Case changed[] = {
+      {"another whole number", [] { PlayerPrefs::SetInt("sessions", 4); }},
+      {"the same number as a fraction", [] { PlayerPrefs::SetFloat("sessions", 4.0f); }},
+      {"a new key", [] { PlayerPrefs::SetString("name", "ann"); }},
+      {"a key deleted", [] { PlayerPrefs::DeleteKey("name"); }},
+  };
+  for (const Case& c : changed) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(AtomicFile::Write(m_path, "left alone"));
+    c.touch();
+    EXPECT_TRUE(PlayerPrefs::Save());
+    EXPECT_NE(AtomicFile::Read(m_path), "left alone");
+  }
+}
+
 TEST_F(PlayerPrefsTest, AnEmptyPathKeepsTheStoreInMemory) {
   PlayerPrefs::Open("");
   PlayerPrefs::SetInt("a", 1);
