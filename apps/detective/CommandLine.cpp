@@ -91,6 +91,8 @@ bool CommandLine::Parse(const std::vector<std::string>& args, Options& o, std::s
     }
     if (arg == "--help" || arg == "-h") {
       o.help = true;
+    } else if (arg == "--version") {
+      o.version = true;
     } else if (arg == "--headless") {
       o.headless = true;
     } else if (arg == "save" && i == 0) {
@@ -137,9 +139,12 @@ Options:
   --channel NAME      the publisher channel to simulate (default: desktop)
   --ads MODE          headless ad answers: ready, none or fail (default: ready)
   --scene NAME        start in this scene instead of the boot scene's choice
+  --version           print the program's version and exit
   --help              show this text
 
 Save commands print the stored progress, or copy it to or from FILE; import checks that
 FILE is a readable save before it replaces the current one (the old one is kept beside it).
 )";
 }
+
+std::string CommandLine::Version() { return std::string("detective ") + DETECTIVE_VERSION + "\n"; }

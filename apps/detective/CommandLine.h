@@ -9,6 +9,7 @@
 struct Options {
   bool headless = false;
   bool help = false;
+  bool version = false;
   std::optional<long> frames;
   std::optional<double> seconds;
   std::optional<double> fixedDt;
@@ -30,4 +31,6 @@ class CommandLine {
   // False with `error` set when the arguments are not understood.
   static bool Parse(const std::vector<std::string>& args, Options& options, std::string& error);
   static std::string Usage();
+  // "detective " and the program's version, one line.
+  static std::string Version();
 };

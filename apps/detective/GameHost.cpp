@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
@@ -18,6 +19,7 @@
 #include "platform/io/Localization.h"
 #include "platform/core/Log.h"
 #include "platform/io/PlayerPrefs.h"
+#include "platform/core/SceneManager.h"
 #include "platform/host/PublisherOverlay.h"
 #include "platform/io/Storage.h"
 
@@ -85,6 +87,12 @@ void GameHost::ChooseLanguage() {
   platform::Localization::SetLanguage(lang);
 }
 
+void GameHost::AnnounceFirstFrame(const std::string& scene, long frame) {
+  platform::Log::Info("First frame of scene '" + scene + "' drawn (frame " + std::to_string(frame) + ")");
+  // Whoever watches the program through a pipe (the start-up benchmark) sees it at once.
+  std::fflush(stdout);
+}
+
 bool GameHost::LimitReached(long frames, double seconds) const {
   if (m_options.frames && frames >= *m_options.frames) return true;
   if (m_options.seconds && seconds + 1e-9 >= *m_options.seconds) return true;
@@ -134,6 +142,7 @@ int GameHost::Run() {
     if (exitCode == 0) {
       engine.LoadSceneNow(first);
       long frames = 0;
+      std::string announced;
       auto frameStart = std::chrono::steady_clock::now();
       while (!engine.quitRequested() && !LimitReached(frames, engine.time().unscaledTime)) {
         if (g_stopSignal) {
@@ -141,8 +150,12 @@ int GameHost::Run() {
           break;
         }
         if (m_manualClock) m_manualClock->Advance(m_frameDt);
+        // Scenes change at the end of a frame, so the frame shows the scene active before it.
+        std::string shown = platform::SceneManager::GetActiveScene().name();
         engine.Frame();
         ++frames;
+        if (shown != announced) AnnounceFirstFrame(shown, frames);
+        announced = shown;
         if (!m_options.headless) {
           // Keep to the target frame rate when the display does not pace us.
           int fps = platform::Application::targetFrameRate() > 0 ? platform::Application::targetFrameRate() : 60;

@@ -5,6 +5,7 @@
 // Every way out is a normal quit: the engine's quit notifications run (the game saves
 // on them) and the program exits 0.
 #include <memory>
+#include <string>
 
 #include "CommandLine.h"
 #include "platform/core/Clock.h"
@@ -19,6 +20,8 @@ class GameHost {
   std::shared_ptr<platform::Clock> MakeClock();
   void ChooseLanguage();
   bool LimitReached(long frames, double seconds) const;
+  // One log line when a scene's first frame has been drawn.
+  static void AnnounceFirstFrame(const std::string& scene, long frame);
 
   Options m_options;
   std::shared_ptr<platform::ManualClock> m_manualClock;

@@ -36,6 +36,10 @@ int main(int argc, char** argv) {
     std::fputs(CommandLine::Usage().c_str(), stdout);
     return 0;
   }
+  if (options.version) {
+    std::fputs(CommandLine::Version().c_str(), stdout);
+    return 0;
+  }
   if (!options.saveCommand.empty()) return RunSaveCommand(options);
   return GameHost(options).Run();
 }
