@@ -28,7 +28,9 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* kFirstScreenLine = "First frame of scene 'MainScene'";
 
 // The game is built beside the benchmarks.
-std::string GamePath() { return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "detective").string(); }
+std::string GamePath() {
+  return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "detective").string();
+}
 
 class Child {
  public:

@@ -12,15 +12,15 @@
 #include <string>
 
 #include "content/Content.h"
-#include "platform/setup/DeviceServices.h"
 #include "platform/core/Engine.h"
-#include "platform/setup/EngineSetup.h"
 #include "platform/core/Log.h"
-#include "platform/io/PlayerPrefs.h"
 #include "platform/core/SceneManager.h"
+#include "platform/io/PlayerPrefs.h"
 #include "platform/io/Storage.h"
 #include "platform/render/NullRenderDevice.h"
 #include "platform/render/NullTextRasterizer.h"
+#include "platform/setup/DeviceServices.h"
+#include "platform/setup/EngineSetup.h"
 
 namespace {
 

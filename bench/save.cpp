@@ -43,7 +43,8 @@ void SaveBesideRawWrites(benchmark::State& state) {
     datas.SaveDatas();
     auto saved = Clock::now();
     // The floor: the same bytes to the same number of files, each replaced atomically.
-    std::vector<std::pair<std::string, std::string>> written = {{folder + "/raw.sav", SaveFile::Encode(datas.savedDatas())}};
+    std::vector<std::pair<std::string, std::string>> written = {
+        {folder + "/raw.sav", SaveFile::Encode(datas.savedDatas())}};
     // A settings file the save left as it was is not part of the floor either.
     const std::string prefsAfter = platform::AtomicFile::Read(prefsPath).value_or("");
     if (prefsAfter != prefsBefore) written.emplace_back(folder + "/raw-prefs.json", prefsAfter);
@@ -65,6 +66,11 @@ void SaveBesideRawWrites(benchmark::State& state) {
   std::filesystem::remove_all(folder);
 }
 
-BENCHMARK(SaveBesideRawWrites)->ArgNames({"setting_changed"})->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(SaveBesideRawWrites)
+    ->ArgNames({"setting_changed"})
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
 
 }  // namespace

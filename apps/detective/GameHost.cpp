@@ -12,16 +12,15 @@
 #include "data/Constant.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/DateTime.h"
-#include "platform/setup/DeviceServices.h"
-#include "platform/setup/DeviceServices.h"
 #include "platform/core/Engine.h"
-#include "platform/setup/EngineSetup.h"
-#include "platform/io/Localization.h"
 #include "platform/core/Log.h"
-#include "platform/io/PlayerPrefs.h"
 #include "platform/core/SceneManager.h"
 #include "platform/host/PublisherOverlay.h"
+#include "platform/io/Localization.h"
+#include "platform/io/PlayerPrefs.h"
 #include "platform/io/Storage.h"
+#include "platform/setup/DeviceServices.h"
+#include "platform/setup/EngineSetup.h"
 
 namespace {
 

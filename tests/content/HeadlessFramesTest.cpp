@@ -24,7 +24,7 @@ struct SceneCase {
 
 TEST(HeadlessFramesTest, FramesOfTheGamesScenesWriteNoPixel) {
   for (const SceneCase& c : {SceneCase{"InitScene", "MainScene", false},
-                            SceneCase{content::DemoScene::kName, content::DemoScene::kName, true}}) {
+                             SceneCase{content::DemoScene::kName, content::DemoScene::kName, true}}) {
     SCOPED_TRACE(c.first);
     // The devices outlive the engine, as the program's do.
     platform::NullRenderDevice device;

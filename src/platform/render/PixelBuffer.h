@@ -47,7 +47,6 @@ class PixelBuffer {
   static bool ValidSize(int width, int height);
 
  private:
-
   int m_width = 0;
   int m_height = 0;
   std::vector<uint8_t> m_bytes;

@@ -78,7 +78,7 @@ TEST_F(NullRenderDeviceTest, ALaterClearCoversWhatWasUploadedBeforeIt) {
 TEST_F(NullRenderDeviceTest, PlainTexturesKeepTheirSizeButNoPixels) {
   PixelBuffer pixels(5, 2);
   TextureId picture = device.CreateTexture(pixels);
-  EXPECT_TRUE(device.UpdateTexture(picture, 4, 1, PixelBuffer(3, 3)));  // one pixel of it lands
+  EXPECT_TRUE(device.UpdateTexture(picture, 4, 1, PixelBuffer(3, 3)));   // one pixel of it lands
   EXPECT_FALSE(device.UpdateTexture(picture, 5, 0, PixelBuffer(1, 1)));  // beside it
   EXPECT_EQ(device.TextureSize(picture), glm::ivec2(5, 2));
   EXPECT_EQ(device.counters().pixelsWritten, 0);
