@@ -19,12 +19,11 @@ namespace {
 struct SceneCase {
   std::string first;  // the scene the run starts in
   std::string shown;  // the scene its last frames show
-  bool draws;         // whether that scene has anything to draw yet
 };
 
 TEST(HeadlessFramesTest, FramesOfTheGamesScenesWriteNoPixel) {
-  for (const SceneCase& c : {SceneCase{"InitScene", "MainScene", false},
-                             SceneCase{content::DemoScene::kName, content::DemoScene::kName, true}}) {
+  for (const SceneCase& c : {SceneCase{"InitScene", "MainScene"},
+                             SceneCase{content::DemoScene::kName, content::DemoScene::kName}}) {
     SCOPED_TRACE(c.first);
     // The devices outlive the engine, as the program's do.
     platform::NullRenderDevice device;
@@ -40,7 +39,7 @@ TEST(HeadlessFramesTest, FramesOfTheGamesScenesWriteNoPixel) {
     }
     platform::Engine::Provide<platform::DeviceServices>(nullptr);
     EXPECT_GE(device.counters().clears, 120);
-    EXPECT_EQ(device.counters().drawCalls > 0, c.draws);
+    EXPECT_GT(device.counters().drawCalls, 0);
     EXPECT_EQ(device.counters().pixelsWritten, 0);
   }
 }
