@@ -110,11 +110,13 @@ TEST_F(CaseHudTest, TheHomeButtonIsIgnoredWhileTheScreenFades) {
   ASSERT_TRUE(*FXManager::IsFading) << "the clue effect plays";
   ASSERT_FALSE(*Level::minigameFinished);
 
+  // The curtain takes the finger meanwhile; the button's click itself is refused too.
   Tap(kHomeButton);
+  hud().m_backButton->OnClick();
   Settle();
 
   EXPECT_TRUE(EndGameEvents().empty());
-  EXPECT_NE(level(), nullptr);
+  ASSERT_NE(level(), nullptr);
   EXPECT_EQ(level()->currentMinigameIndex(), 1);
 }
 
