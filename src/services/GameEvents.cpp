@@ -55,19 +55,20 @@ void GameEvents::Init() {
     SessionCountEvent();
     return;
   }
-  auto count = stored->find("sessionCount");
-  if (count != stored->end()) {
-    if (count->is_number_integer()) {
-      sessionCount = count->get<int>() + 1;
-      SessionCountEvent();
-      Save();
-    } else {
-      platform::Log::Error("GameEvents - the stored session count is not a whole number: " + count->dump());
-    }
-  }
+  // The counters come in before the launch count is saved: that save writes them too, and
+  // a launch in which no case ends must not store them empty.
   LoadCounters(*stored, "numberOfRetries", **numberOfRetry);
   LoadCounters(*stored, "lastStageCleared", **lastStageCleared);
   LoadCounters(*stored, "numberOfAttempt", **numberOfAttempt);
+  auto count = stored->find("sessionCount");
+  if (count == stored->end()) return;
+  if (!count->is_number_integer()) {
+    platform::Log::Error("GameEvents - the stored session count is not a whole number: " + count->dump());
+    return;
+  }
+  sessionCount = count->get<int>() + 1;
+  SessionCountEvent();
+  Save();
 }
 
 void GameEvents::LoadCounters(const Json& stored, const char* member, Counters& into) {

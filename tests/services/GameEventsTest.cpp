@@ -76,6 +76,28 @@ TEST_F(GameEventsTest, OnceACaseHasEndedEveryLaunchCountsOneMore) {
   EXPECT_EQ(DataCache::GetJSONObject(GameEvents::EVENTS_CACHEKEY).value()["sessionCount"], 3);
 }
 
+TEST_F(GameEventsTest, ALaunchInWhichNoCaseEndsKeepsTheStoredCounters) {
+  PlayCase("classic", 0, COMPLETION_STATUS::COMPLETE);
+  PlayCase("classic", 0, COMPLETION_STATUS::COMPLETE);  // a replay
+  PlayCase("classic", 1, COMPLETION_STATUS::FAIL);      // the first attempt at the next level
+  const Json played = DataCache::GetJSONObject(GameEvents::EVENTS_CACHEKEY).value();
+
+  Restart();
+  GameEvents::Init();  // the player looks at the menus and leaves
+  world.Step();
+  const Json stored = DataCache::GetJSONObject(GameEvents::EVENTS_CACHEKEY).value();
+  for (const char* member : {"numberOfRetries", "lastStageCleared", "numberOfAttempt"}) {
+    SCOPED_TRACE(member);
+    EXPECT_EQ(stored[member], played[member]);
+  }
+  EXPECT_EQ(stored["numberOfAttempt"], Json::parse(R"({"classic": 1})"));
+
+  Restart();
+  PlayCase("classic", 1, COMPLETION_STATUS::FAIL);
+  world.Step();
+  EXPECT_EQ(ProbeProvider::ParametersOf("game attempt")["value"], 2.0) << "the second attempt, not a first again";
+}
+
 TEST_F(GameEventsTest, AttemptsCountUntilTheLevelIsWonAndReplaysCountAsRetries) {
   PlayCase("classic", 3, COMPLETION_STATUS::FAIL);
   PlayCase("classic", 3, COMPLETION_STATUS::FAIL);
