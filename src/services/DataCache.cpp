@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/io/PlayerPrefs.h"
+#include "platform/Time.h"
 #include "services/MainThreadExecutor.h"
 
 namespace Brannock::Services::DevTools::Cache {
@@ -37,7 +38,6 @@ int64_t Lifetime(int64_t time, TIME_UNIT unit) {
 void DataCache::Initialize() {
   std::lock_guard lock(CacheLock());
   if (*IsInitiliazed) return;
-  MainThread = std::this_thread::get_id();
   _keysToRemove = Json::array();
   const std::string text = PlayerPrefs::GetString(KEY_FOR_KEYS);
   if (!text.empty()) {
@@ -259,10 +259,9 @@ void DataCache::DeleteKey(const std::string& key, ENVIRONMENT environment) {
 // ---------------------------------------------------------------------------------------------
 // Threads
 
-bool DataCache::OnMainThread() { return std::this_thread::get_id() == *MainThread; }
-
 void DataCache::RunOnMainThread(std::function<void()> action) {
-  if (OnMainThread()) {
+  // Without a running game (a tool that reads the store) no frame would ever run queued work.
+  if (::MainThreadExecutor::IsMainThread() || !platform::Application::isPlaying()) {
     action();
     return;
   }

@@ -13,7 +13,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/core/DateTime.h"
@@ -160,7 +159,6 @@ class DataCache {
   static inline platform::Static<std::map<std::string, CachedData>> _cacheData;
   static inline platform::Static<platform::Json> _keysToRemove{platform::Json::array()};
   static inline platform::Static<bool> IsInitiliazed{false};
-  static inline platform::Static<std::thread::id> MainThread;
 
  private:
   struct Found {
@@ -170,7 +168,6 @@ class DataCache {
   // The entry of (key, environment), read from the store into the memory map when needed.
   static std::optional<Found> FindEntry(const std::string& key, ENVIRONMENT environment);
   static std::optional<Found> LoadFromStore(const std::string& key, ENVIRONMENT environment);
-  static bool OnMainThread();
   // At once on the main thread, else in the next frame through the main-thread executor.
   static void RunOnMainThread(std::function<void()> action);
   static void AddToIndex(const std::string& key, ENVIRONMENT environment);

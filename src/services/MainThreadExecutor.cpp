@@ -44,22 +44,13 @@ void MainThreadExecutor::PendingQueue::TakeAll(std::vector<Action>& into) {
 
 void MainThreadExecutor::CreateExecutor(bool /*visible*/) {
   if (!platform::Application::isPlaying()) return;
-  RememberMainThread();
   alreadyInstantiate = true;
   platform::GameObject& object = platform::GameObject::Create("MainThreadExecuter");
   platform::Object::DontDestroyOnLoad(object);
   instance = platform::Ref<MainThreadExecutor>(&object.AddComponent<MainThreadExecutor>());
 }
 
-void MainThreadExecutor::RememberMainThread() {
-  std::lock_guard lock(mainThreadLock);
-  mainThread = std::this_thread::get_id();
-}
-
-bool MainThreadExecutor::IsMainThread() {
-  std::lock_guard lock(mainThreadLock);
-  return *mainThread == std::thread::id() || *mainThread == std::this_thread::get_id();
-}
+bool MainThreadExecutor::IsMainThread() { return platform::Engine::OnMainThread(); }
 
 void MainThreadExecutor::EnsureExecutor(bool visible) {
   // Another thread never touches the scene: its work waits in the queue for the main thread.
@@ -103,7 +94,6 @@ platform::CoroutineHandle MainThreadExecutor::StartSequence(
 // ---- the passes ----
 
 void MainThreadExecutor::Awake() {
-  RememberMainThread();
   // An executor placed in a scene before any was made brings the shared one into being.
   if (!alreadyInstantiate) CreateExecutor(true);
 }

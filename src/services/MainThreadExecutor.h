@@ -10,7 +10,6 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -48,8 +47,8 @@ class MainThreadExecutor : public platform::Behaviour {
   static platform::CoroutineHandle StartSequence(const std::shared_ptr<Brannock::Services::DevTools::Sequence>& sequence,
                                                  int numberOfRepeat, float initialDelay, float repeateRate);
 
-  // Whether the caller runs on the game's main thread: the thread that made the executor.
-  // Before any executor exists the caller is taken to be on it.
+  // Whether the caller runs on the game's main thread, the one that started the engine.
+  // Only that thread makes the executor; other threads only queue.
   static bool IsMainThread();
 
  protected:
@@ -83,13 +82,8 @@ class MainThreadExecutor : public platform::Behaviour {
   static inline platform::Static<PendingQueue> frameQueue{};
   static inline platform::Static<PendingQueue> lateUpdateQueue{};
   static inline platform::Static<PendingQueue> physicsStepQueue{};
-  // The main thread, as the executor saw it (empty until then); read from any thread.
-  static inline platform::Static<std::thread::id> mainThread{};
-  static inline std::mutex mainThreadLock;
-
   static void Queue(PendingQueue& queue, Action action);
   static void EnsureExecutor(bool visible);
-  static void RememberMainThread();
   void RunPass(PendingQueue& queue, std::vector<Action>& workingCopy);
 
   std::vector<Action> m_frameCopy;

@@ -251,6 +251,15 @@ TEST_F(DataCacheTest, AWriteFromAnotherThreadIsReadAtOnceAndStoredInTheNextFrame
   EXPECT_EQ(DataCache::GetValue("from worker", 0), 9);
 }
 
+TEST_F(DataCacheTest, AWorkerThatReachesTheCacheFirstStillLeavesTheStoreToTheMainThread) {
+  MainThreadExecutor::ExecuteInFrame([] {});  // the executor exists, as it does in the game
+  std::thread worker([] { DataCache::CacheValue("from worker", 9); });
+  worker.join();
+  EXPECT_FALSE(PlayerPrefs::HasKey("from worker")) << "the worker wrote the store itself";
+  world.Step();
+  EXPECT_TRUE(PlayerPrefs::HasKey("from worker"));
+}
+
 TEST_F(DataCacheTest, RecordsAreStoredInTheirOwnJSONForm) {
   DataCache::CacheOne("clue", *MakeClue("knife", 3));
   DataCache::CacheList<Clue>("clues", {MakeClue("glove", 1), MakeClue("hair", 2)});

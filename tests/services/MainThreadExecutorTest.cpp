@@ -133,6 +133,26 @@ TEST_F(MainThreadExecutorTest, AnotherThreadNeverMakesTheExecutor) {
   EXPECT_TRUE(ran) << "the waiting work runs on the new executor";
 }
 
+TEST_F(MainThreadExecutorTest, AWorkerQueueingBeforeAnyExecutorExistsOnlyQueues) {
+  ASSERT_FALSE(MainThreadExecutor::instance->get());
+  const size_t objects = world.engine().world().objectCount();
+  const std::thread::id mainId = std::this_thread::get_id();
+  bool workerTakenForMain = true;
+  bool ranOnMain = false;
+  std::thread([&] {
+    MainThreadExecutor::ExecuteInFrame([&] { ranOnMain = std::this_thread::get_id() == mainId; });
+    workerTakenForMain = MainThreadExecutor::IsMainThread();
+  }).join();
+  EXPECT_FALSE(workerTakenForMain);
+  EXPECT_EQ(world.engine().world().objectCount(), objects) << "the worker made no executor";
+  EXPECT_FALSE(MainThreadExecutor::instance->get());
+  EXPECT_TRUE(MainThreadExecutor::IsMainThread()) << "the thread that started the engine";
+
+  MainThreadExecutor::ExecuteInFrame([] {});  // the game's own first call makes the executor
+  world.Step();
+  EXPECT_TRUE(ranOnMain);
+}
+
 TEST_F(MainThreadExecutorTest, ADisabledExecutorIsReplacedByTheNextQueueingCall) {
   MainThreadExecutor::ExecuteInFrame([] {});
   MainThreadExecutor* first = MainThreadExecutor::instance->get();

@@ -1,7 +1,9 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <map>
+#include <thread>
 
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -10,11 +12,14 @@
 namespace platform {
 namespace {
 Engine* g_engine = nullptr;
-}
+// Read by other threads, which never see the engine itself.
+std::atomic<std::thread::id> g_mainThread{};
+}  // namespace
 
 Engine::Engine(EngineConfig config) : m_config(std::move(config)) {
   if (g_engine) Log::Error("A second engine was created while one is running; the newer one takes over");
   g_engine = this;
+  g_mainThread.store(std::this_thread::get_id());
   m_clock = m_config.clock ? m_config.clock : std::make_shared<SystemClock>();
   m_time.fixedDeltaTime = m_config.fixedDeltaTime;
   m_startClock = m_lastClock = m_clock->Seconds();
@@ -31,7 +36,10 @@ Engine::~Engine() {
   m_systems.clear();
   m_resources.Clear();
   StaticRegistry::ResetAll();
-  if (g_engine == this) g_engine = nullptr;
+  if (g_engine == this) {
+    g_engine = nullptr;
+    g_mainThread.store(std::thread::id());
+  }
 }
 
 Engine& Engine::Get() {
@@ -61,6 +69,11 @@ void Engine::SetProvided(std::type_index type, void* service) {
   } else {
     s_provided->erase(type);
   }
+}
+
+bool Engine::OnMainThread() {
+  const std::thread::id main = g_mainThread.load();
+  return main != std::thread::id() && main == std::this_thread::get_id();
 }
 
 std::vector<std::shared_ptr<EngineSystem>> Engine::Systems() const {

@@ -40,6 +40,9 @@ class Engine {
 
   static Engine& Get();
   static Engine* TryGet();
+  // Whether the caller runs on the game's main thread: the thread that started the running
+  // engine, recorded then. False on every thread while no engine runs. Callable from any thread.
+  static bool OnMainThread();
 
   // The one way to reach an engine system or a service the host provided: the running
   // engine's system of that type first, then what was provided; null when there is none.
