@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "platform/io/PlayerPrefs.h"
-#include "platform/Time.h"
+#include "platform/core/Time.h"
 #include "services/MainThreadExecutor.h"
 
 namespace Brannock::Services::DevTools::Cache {
