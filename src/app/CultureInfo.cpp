@@ -1,6 +1,7 @@
 #include "app/CultureInfo.h"
 
-#include "platform/io/Localization.h"
+#include "platform/device/SystemLanguage.h"
+#include "platform/setup/Devices.h"
 
 const std::vector<CultureInfo>& CultureInfo::GetSpecificCultures() {
   static const std::vector<CultureInfo> cultures = {
@@ -9,6 +10,7 @@ const std::vector<CultureInfo>& CultureInfo::GetSpecificCultures() {
       {"de-DE", "German (Germany)", ",", "."},
       {"en-US", "English (United States)", ".", ","},
       {"en-GB", "English (United Kingdom)", ".", ","},
+      {"es-MX", "Spanish (Mexico)", ".", ","},
       {"es-ES", "Spanish (Spain)", ",", "."},
       {"fr-FR", "French (France)", ",", "\u202f"},
       {"it-IT", "Italian (Italy)", ",", "."},
@@ -28,6 +30,8 @@ const CultureInfo* CultureInfo::FindByEnglishName(const std::string& languageNam
 }
 
 std::string CultureInfo::SystemLanguageName() {
-  // The host picks the game's language from the device's locale; the game knows two.
-  return platform::Localization::GetLanguage() == "zh" ? "Chinese" : "English";
+  // The device's own language, not the one the texts are shown in: a French phone writes
+  // "1,23K" even though the game has no French texts.
+  const platform::DeviceServices* devices = platform::Devices::Get();
+  return devices ? devices->systemLanguage : platform::SystemLanguage::Unknown;
 }

@@ -14,6 +14,7 @@ struct CultureInfo {
   static const std::vector<CultureInfo>& GetSpecificCultures();
   // The first specific culture whose English name contains `languageName`, or null.
   static const CultureInfo* FindByEnglishName(const std::string& languageName);
-  // The name of the device's language as the language list names it ("English", "Chinese").
+  // The name of the device's language as the device's list names it ("English", "French");
+  // "Unknown" before any device is set up.
   static std::string SystemLanguageName();
 };

@@ -14,6 +14,7 @@
 #include "platform/core/Time.h"
 #include "platform/device/RecordingCrashReporter.h"
 #include "platform/device/RecordingRateUs.h"
+#include "ui/MathHelper.h"
 
 namespace {
 
@@ -127,14 +128,30 @@ TEST_F(BootTest, ContinueLoadingOpensTheMainSceneAfterAPause) {
   EXPECT_EQ(ApplicationManager::currentScene(), "MainScene");
 }
 
-TEST_F(BootTest, TheCultureFollowsTheLanguage) {
-  platform::Localization::SetLanguage("zh");
-  Launch(kMarch10);
-  EXPECT_EQ(ApplicationManager::currentCulture().name, "zh-CN");
-  TearDown();
-  platform::Localization::SetLanguage("en");
-  Launch(kMarch10);
-  EXPECT_EQ(ApplicationManager::currentCulture().name, "en-US");
+TEST_F(BootTest, TheCultureFollowsTheDevicesLanguageNotTheLanguageOfTheTexts) {
+  struct Case {
+    const char* systemLanguage;
+    const char* textLanguage;
+    const char* culture;
+    const char* amount;  // 1234 as the money bar writes it
+  };
+  const Case cases[] = {
+      {"French", "en", "fr-FR", "1,23K"},   {"Spanish", "en", "es-MX", "1.23K"},
+      {"German", "zh", "de-DE", "1,23K"},   {"Portuguese", "en", "pt-BR", "1,23K"},
+      {"Chinese", "en", "zh-CN", "1.23K"},  {"English", "zh", "en-US", "1.23K"},
+      {"Dutch", "en", "en-US", "1.23K"},    {"Unknown", "zh", "en-US", "1.23K"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.systemLanguage) + " device, texts in " + c.textLanguage);
+    StartWorld(kMarch10);
+    devices().systemLanguage = c.systemLanguage;
+    platform::Localization::SetLanguage(c.textLanguage);
+    Boot();
+    EXPECT_EQ(ApplicationManager::currentCulture().name, c.culture);
+    EXPECT_EQ(Tarvel::Helpers::MathHelper::ConvertToEngineeringNotation(1234, 3, 2), c.amount);
+    EXPECT_EQ(platform::Localization::GetLanguage(), c.textLanguage) << "the texts keep their own language";
+    TearDown();
+  }
 }
 
 TEST_F(BootTest, TheNetworkIsReachableWhenTheDeviceSaysSo) {

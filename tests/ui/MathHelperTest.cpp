@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "app/ApplicationManager.h"
 #include "app/CultureInfo.h"
@@ -71,9 +72,14 @@ TEST(EngineeringNotationCulture, WithNoChosenCultureTheGameWritesEnglishNumbers)
   EXPECT_EQ(MathHelper::ConvertToEngineeringNotation(12345678901234567890ull, 3, 2), "12.3Qi");
 }
 
-TEST(EngineeringNotationCulture, AnyCultureWithADecimalCommaWritesIt) {
-  for (const char* name : {"French", "Spanish", "Russian", "Portuguese"}) {
-    EXPECT_EQ(MathHelper::ConvertToEngineeringNotation(1234, 3, 2, Culture(name)), "1,23K") << name;
+TEST(EngineeringNotationCulture, EachLanguageWritesTheDecimalSeparatorOfItsFirstCulture) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"French", "1,23K"},  {"German", "1,23K"},  {"Russian", "1,23K"}, {"Portuguese", "1,23K"},
+      {"Italian", "1,23K"}, {"Spanish", "1.23K"}, {"English", "1.23K"}, {"Chinese", "1.23K"},
+  };
+  for (const auto& [language, amount] : cases) {
+    SCOPED_TRACE(language);
+    EXPECT_EQ(MathHelper::ConvertToEngineeringNotation(1234, 3, 2, Culture(language)), amount);
   }
 }
 

@@ -18,6 +18,7 @@
 #include "platform/device/RecordingCrashReporter.h"
 #include "platform/device/RecordingHaptics.h"
 #include "platform/device/RecordingRateUs.h"
+#include "platform/device/SystemLanguage.h"
 
 namespace platform {
 
@@ -34,6 +35,7 @@ DeviceServices DeviceServices::Desktop(const std::string& privateFolder, const D
   services.remoteSettings = std::make_unique<RemoteSettings>();
   if (!settings.remoteSettingsFile.empty()) services.remoteSettings->LoadFile(settings.remoteSettingsFile);
   services.reachability = std::make_unique<Reachability>(NetworkReachability::ReachableViaLocalAreaNetwork);
+  services.systemLanguage = SystemLanguage::FromEnvironment();
   // Both SDKs write to the same file, so they share one writer.
   auto analyticsFile = std::make_shared<JsonLinesFile>(privateFolder + "/analytics.jsonl");
   services.analytics = std::make_unique<AnalyticsSdkEndpoint>(analyticsFile);

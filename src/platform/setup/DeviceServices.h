@@ -38,6 +38,8 @@ struct DeviceServices {
   std::unique_ptr<AnalyticsSdk> analytics;            // scripted: RecordingAnalyticsSdk
   std::unique_ptr<AttributionSdk> attribution;        // scripted: RecordingAttributionSdk
   std::unique_ptr<PublisherHost> publisher;           // scripted: ScriptedPublisherHost
+  // The device's language (SystemLanguage); desktop: the locale's. Scripted: English.
+  std::string systemLanguage = "English";
 
   // analytics.jsonl, publisher.jsonl, notifications.json and crash reports go to
   // `privateFolder`, which is created when missing.
