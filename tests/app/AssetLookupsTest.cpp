@@ -1,6 +1,7 @@
 // The level look-ups and the resource paths of the mugshot pictures.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <utility>
 
@@ -27,10 +28,25 @@ TEST(AssetLookupsTest, FacePicturesSkipTheUnusedNumbers) {
 }
 
 TEST(AssetLookupsTest, WeaponPicturesAreNamedByTheirEnumeration) {
-  EXPECT_EQ(AssetLookups::WeaponSpritePath(0), "ak_47");
-  EXPECT_EQ(AssetLookups::WeaponSpritePath(10), "chandelier_1");
-  EXPECT_EQ(AssetLookups::WeaponSpritePath(46), "small_nuclear_bomb");
-  EXPECT_EQ(AssetLookups::WeaponSpritePath(57), "wood_hammer");
+  // All 58, in order: the mugshot cases name their weapons by index.
+  const char* const names[] = {
+      "ak_47",        "anchor",        "barley_sugar",  "baseball",      "book",
+      "branch",       "chainsaw",      "chair_leg",     "chalk",         "chandelier",
+      "chandelier_1", "circular_saw",  "claws",         "cleaver",       "crossbow",
+      "crowbar",      "evil_baseball", "film_roll",     "fireman_axe",   "fishing_rod",
+      "gas_hose",     "glass_shard",   "guitar",        "hacksaw",       "ham",
+      "ham_eaten",    "hammer",        "joker_gun",     "keys",          "knife",
+      "lightsaber",   "machine_gun",   "magic_wand",    "magnetic_card", "match",
+      "milk_bottle",  "mushroom",      "pen",           "penknife",      "pitchfork",
+      "poison",       "red_pen",       "revolver",      "saw",           "scalpel",
+      "shotgun",      "small_nuclear_bomb", "smartphone", "spoon",       "stethoscope",
+      "suction_cup",  "swordfish",     "tnt",           "tractor",       "trumpet",
+      "vampire_teeth", "viking_axe",   "wood_hammer",
+  };
+  ASSERT_EQ(std::size(names), 58u);
+  for (int index = 0; index < 58; ++index) {
+    EXPECT_EQ(AssetLookups::WeaponSpritePath(index), names[index]) << index;
+  }
   EXPECT_EQ(AssetLookups::WeaponSpritePath(58), "58") << "an index with no name is its digits";
   EXPECT_EQ(AssetLookups::WeaponSpritePath(-1), "-1");
 }

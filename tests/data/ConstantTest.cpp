@@ -7,6 +7,7 @@
 #include <cctype>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "tests/data/DataFixture.h"
 #include "platform/io/PlayerPrefs.h"
@@ -128,6 +129,39 @@ TEST_F(ConstantTest, TheOfferedRewardIsWrittenIntoTheRow) {
   EXPECT_EQ(Constant::GetNewLevelConfig(3)->Reward, 1500);
   Constant::Init();
   EXPECT_EQ(Constant::GetNewLevelConfig(3)->Reward, 0);
+}
+
+// The names are the publisher's placements: a changed text shows no ad there.
+TEST_F(ConstantTest, AdPositionsCarryThePublishersPlacementNames) {
+  struct Position {
+    const char* constant;
+    const char* name;
+    bool rewardedVideo;
+  };
+  const Position positions[] = {
+      {Constant::winPopup_xCoin, "double_vora", true},
+      {Constant::loseRVPopup, "level_fail_vora", true},
+      {Constant::gemPopup_x2, "extra_vora", true},
+      {Constant::policeStation_collectAll, "gift_vora", true},
+      {Constant::policeStation_freeMoney, "gold_vora", true},
+      {Constant::bestOffer, "shop_vora", true},
+      {Constant::skip, "pass_vora", true},
+      {Constant::famousPanel_1, "dj_vora", true},
+      {Constant::famousPanel_vip, "box_vora", true},
+      {Constant::mainPanel_unlock, "mission_vora", true},
+      {Constant::exit_game, "exit_game", false},
+      {Constant::level_win, "level_win", false},
+      {Constant::level_fail, "level_fail", false},
+      {Constant::game_out, "game_out", false},
+      {Constant::game_in, "game_in", false},
+  };
+  std::vector<std::string> rewarded;
+  for (const Position& position : positions) {
+    SCOPED_TRACE(position.name);
+    EXPECT_STREQ(position.constant, position.name);
+    if (position.rewardedVideo) rewarded.emplace_back(position.name);
+  }
+  EXPECT_EQ(Constant::RewardedVideoPositions(), rewarded);
 }
 
 TEST_F(ConstantTest, VideoCountersLiveInThePreferenceStore) {

@@ -8,6 +8,7 @@
 #include "tests/data/DataFixture.h"
 #include "data/GameDatas.h"
 #include "data/PlayerPrefKey.h"
+#include "data/SaveFile.h"
 #include "platform/io/PlayerPrefs.h"
 
 namespace {
@@ -83,6 +84,17 @@ TEST_F(GameDatasLoad, OlderFileIsPaddedWithoutTouchingWhatItHas) {
   again.LoadDatas();
   EXPECT_EQ(again.coins(), 777u);
   EXPECT_EQ(again.savedDatas().famousLevelDatas.size(), 14u);
+}
+
+TEST_F(GameDatasLoad, AReadableFileIsWrittenBackAtOnceInTheGamesOwnForm) {
+  const std::string text = "{\"coins\":777,\"diamonds\":4}";
+  SavedDatas asRead;
+  std::string error;
+  ASSERT_TRUE(SaveFile::Decode(HandMadeStream(text), asRead, error)) << error;
+  WriteSaveText(text);
+  GameDatas datas;
+  datas.LoadDatas();
+  EXPECT_EQ(ReadBytes(SavePath()), SaveFile::Encode(asRead)) << "every field, before any save";
 }
 
 TEST_F(GameDatasLoad, LongerListsStayAsTheyAre) {

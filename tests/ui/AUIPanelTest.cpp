@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "UIManagerFixture.h"
 #include "platform/render/Camera.h"
 #include "ui/PushButton.h"
@@ -74,6 +76,52 @@ TEST_F(PanelBarsTest, TheBarNearAMovingFingerFadesAwayAndComesBackWhenTheFingerR
   EXPECT_LT(bottomGroup->alpha, 0.8f) << "coming back takes its time";
   world.StepSeconds(2.0);
   EXPECT_GT(bottomGroup->alpha, 0.95f);
+}
+
+// A moving finger makes a bar fade when the bar is within 2 of a point 1.2 above the finger.
+TEST_F(PanelBarsTest, ABarFadesWhenItIsNearAPointALittleAboveTheMovingFinger) {
+  struct Case {
+    float fingerY;
+    bool topFades;     // the top bar is at 4
+    bool bottomFades;  // the bottom bar at -4
+  };
+  const Case cases[] = {
+      {0.85f, true, false},  {0.75f, false, false}, {4.75f, true, false},  {4.85f, false, false},
+      {-3.25f, false, true}, {-2.15f, false, false}, {-7.15f, false, true}, {-7.25f, false, false},
+  };
+  manager->OpenPanel<MissionPanel>();
+  auto* topGroup = top->GetComponent<platform::CanvasGroup>();
+  auto* bottomGroup = bottom->GetComponent<platform::CanvasGroup>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fingerY);
+    cursor = {{0.0f, 100.0f}, true};  // far from both: both come back
+    world.StepSeconds(2.0);
+    cursor = {{0.0f, c.fingerY}, true};
+    world.StepSeconds(1.0);
+    EXPECT_EQ(topGroup->alpha < 0.05f, c.topFades) << topGroup->alpha;
+    EXPECT_EQ(bottomGroup->alpha < 0.05f, c.bottomFades) << bottomGroup->alpha;
+    EXPECT_TRUE(topGroup->alpha < 0.05f || topGroup->alpha > 0.95f) << topGroup->alpha;
+  }
+}
+
+// Every frame starts a new tween toward the bar's goal: 0.4 s to fade away near a moving finger,
+// 0.8 s to come back once the finger rests, so coming back at rest takes twice as long.
+TEST_F(PanelBarsTest, AtRestABarComesBackTwiceAsSlowlyAsItFadesAway) {
+  manager->OpenPanel<MissionPanel>();
+  auto* topGroup = top->GetComponent<platform::CanvasGroup>();
+  auto framesUntil = [&](const std::function<bool()>& reached) {
+    int frames = 0;
+    while (!reached() && frames < 1000) {
+      world.Step();
+      ++frames;
+    }
+    return frames;
+  };
+  cursor = {{0.0f, 2.5f}, true};
+  const int away = framesUntil([&] { return topGroup->alpha < 0.05f; });
+  cursor.isMoving = false;
+  const int back = framesUntil([&] { return topGroup->alpha > 0.95f; });
+  EXPECT_NEAR(static_cast<double>(back) / away, 2.0, 0.1) << away << " frames away, " << back << " back";
 }
 
 TEST_F(PanelBarsTest, TheFingerIsTakenThroughTheMainCamera) {

@@ -56,6 +56,21 @@ TEST_F(ScalePulse, StoppingEasesBackToRestWithinASecondThenSnaps) {
   EXPECT_FALSE(pulse->looping());
 }
 
+TEST_F(ScalePulse, OnTheWayBackEachFrameCoversEightTimesItsDurationOfTheRemainingDistance) {
+  object->SetActive(true);
+  pulse->StartLoop();
+  world.Step(60);
+  pulse->StopLoop();
+  float y = scale().y;
+  ASSERT_GT(y, 1.2f);
+  for (int frame = 1; frame <= 6; ++frame) {
+    SCOPED_TRACE(frame);
+    world.Step(1, 0.02);
+    y += (1.0f - y) * 8.0f * platform::Time::deltaTime();
+    EXPECT_NEAR(scale().y, y, 1e-4f);
+  }
+}
+
 TEST_F(ScalePulse, LoopOnEnableStartsPulsingFromRestWheneverTheObjectIsShown) {
   pulse->loopOnEnable = true;
   object->transform().SetLocalScale(glm::vec3(5.0f));

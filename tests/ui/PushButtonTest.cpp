@@ -285,6 +285,25 @@ TEST_F(PushButtonFixture, TheBounceLoopStartsAfterItsDelayAndStopsAtFullSizeWhen
   EXPECT_FLOAT_EQ(Scale(button), 1.0f);
 }
 
+TEST_F(PushButtonFixture, EachBounceIsAPunchOfATenthOfItsSize) {
+  PushButton& button = MakeButton([](PushButton& b) { b.m_isBouncing = true; });
+  world.StepSeconds(0.45, 0.05);
+  // Fine frames through the rest of the start delay and the whole first bounce (0.4 s); the
+  // next one waits for its two-second pause.
+  float largest = 1.0f;
+  float smallest = 1.0f;
+  for (int i = 0; i < 600; ++i) {
+    world.Step(1, 0.001);
+    largest = std::max(largest, Scale(button));
+    smallest = std::min(smallest, Scale(button));
+  }
+  // A punch of 0.1 with ten swings: its first swing out reaches 0.975 of it, its first swing
+  // in 0.925 of it, softened to 0.6 by the elasticity.
+  EXPECT_NEAR(largest, 1.0f + 0.1f * 0.975f, 0.002f);
+  EXPECT_NEAR(smallest, 1.0f - 0.1f * 0.6f * 0.925f, 0.002f);
+  EXPECT_FLOAT_EQ(Scale(button), 1.0f) << "at rest between bounces";
+}
+
 TEST_F(PushButtonFixture, TheShineStreakSweepsAcrossAndGoesBackToRestWhenTheButtonIsLocked) {
   platform::Image* streak = nullptr;
   PushButton& button = MakeButton([&](PushButton& b) {
