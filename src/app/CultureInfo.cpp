@@ -1,7 +1,8 @@
 #include "app/CultureInfo.h"
 
+#include "platform/core/Engine.h"
 #include "platform/device/SystemLanguage.h"
-#include "platform/setup/Devices.h"
+#include "platform/setup/DeviceServices.h"
 
 const std::vector<CultureInfo>& CultureInfo::GetSpecificCultures() {
   static const std::vector<CultureInfo> cultures = {
@@ -32,6 +33,6 @@ const CultureInfo* CultureInfo::FindByEnglishName(const std::string& languageNam
 std::string CultureInfo::SystemLanguageName() {
   // The device's own language, not the one the texts are shown in: a French phone writes
   // "1,23K" even though the game has no French texts.
-  const platform::DeviceServices* devices = platform::Devices::Get();
+  const auto* devices = platform::Engine::Find<platform::DeviceServices>();
   return devices ? devices->systemLanguage : platform::SystemLanguage::Unknown;
 }
