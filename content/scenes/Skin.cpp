@@ -110,7 +110,8 @@ Tarvel::UI::PushButton& Skin::IconButton(const std::string& name, platform::Tran
 }
 
 platform::Color Skin::LabelColor(const std::string& skin) {
-  return skin == "button_grey" || skin == "button_yellow" ? kInk : platform::Color::White();
+  const bool light = skin == "button_grey" || skin == "button_yellow" || skin == "button_orange";
+  return light ? kInk : platform::Color::White();
 }
 
 std::string Skin::Term(const std::string& term) { return platform::Localization::Get(term); }
