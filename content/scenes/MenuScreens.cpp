@@ -3,6 +3,7 @@
 #include <string>
 
 #include "channel/OriginAdsRect.h"
+#include "content/scenes/MissionScreenBuilder.h"
 #include "content/scenes/Skin.h"
 #include "meta/ExitPopup.h"
 #include "meta/FamousPanel.h"
@@ -120,7 +121,8 @@ RectTransform& MenuScreens::PopupCard(RectTransform& root, glm::vec2 size, const
 
 void MenuScreens::BuildPanels(const MainSceneLayout& layout) {
   MenuPanel<menu::PoliceStationPanel>(layout, "PoliceStationPanel", "bg/office", "station_title");
-  MenuPanel<menu::MissionPanel>(layout, "MissionPanel", "bg/mugshot_board", "missions_title");
+  auto& missions = MenuPanel<menu::MissionPanel>(layout, "MissionPanel", "bg/mugshot_board", "missions_title");
+  MissionScreenBuilder::Build(missions, dynamic_cast<RectTransform&>(missions.transform()));
   MenuPanel<menu::FamousPanel>(layout, "FamousPanel", "bg/interrogation", "main_most_wanted");
 }
 
