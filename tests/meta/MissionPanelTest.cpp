@@ -93,7 +93,7 @@ TEST_F(MissionPanelTest, TwoCompletedMissionsShowTwoThirdsAndTheThirdOpensTheSec
   EXPECT_FLOAT_EQ(Width(*row(1).m_gaugeImg), row(1).m_gaugeWidthMax * 1.5f);
 }
 
-TEST_F(MissionPanelTest, AClaimPaysItsRewardOnceAndRefreshesTheSecretCase) {
+TEST_F(MissionPanelTest, AClaimPaysItsRewardOnce) {
   Open();
   ScanFingerprints(2);
   ShowScreen();
@@ -198,8 +198,9 @@ TEST_F(MissionPanelTest, ASolvedSecretCaseShowsResolvedUntilTheNextDay) {
 TEST_F(MissionPanelTest, TheCountdownRunsToTheNextLocalMidnight) {
   Open();
   ShowScreen();
-  world().clock().SetUtc(apptest::kDecember1 + 16 * 3600 + 54 * 60 + 51);
-  world().Step();
+  // The test zone is UTC: 16:54:51 leaves 7 h 5 min 9 s of the day.
+  world().clock().SetUtc(apptest::Utc(2027, 12, 2, 16, 54, 51));
+  world().Step(1, 0.0);
   EXPECT_EQ(panel()->m_timerTxt->text, "07:05:09");
   EXPECT_EQ(MissionPanel::FormatCountdown(86399), "23:59:59");
 }
