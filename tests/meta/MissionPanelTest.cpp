@@ -142,7 +142,7 @@ TEST_F(MissionPanelTest, RowsDescribeTheirMissionByTermAndCollectMissionsShowThe
   // Day set 2 asks for the first famous criminal by name.
   datas().dayCount(2);
   ReopenScreen();
-  EXPECT_EQ(row(0).m_missionInfoTxt->text, "BRUSH FOR DNA 2 TIMES");
+  EXPECT_EQ(row(0).m_missionInfoTxt->text, "DUST OFF 2 DNA TRACES");
   EXPECT_EQ(row(1).m_missionInfoTxt->text, "ARREST 天鹅绒幽灵");
   EXPECT_EQ(row(1).m_gaugeCompletionTxt->text, "0/1");
 }
