@@ -62,12 +62,10 @@ void BuildRequirement(MissionDisplay& row, RectTransform& plate) {
 
   RectTransform& collect = UiWidgets::Rect("CollectMission", plate, {0.0f, 1.0f}, {300.0f, -70.0f}, {560.0f, 110.0f});
   row.m_collectMissionContainer = collect.gameObject();
-  RowText(collect, "Label", {130.0f, 0.0f}, {260.0f, 100.0f}, Skin::kTextSize, platform::Color::White(),
-          platform::TextAnchor::MiddleLeft)
-      .text = Skin::Term("missions_collect");
-  row.m_collectMissionIcon = Icon(collect, {0.0f, 0.5f}, {320.0f, 0.0f}, 80.0f, "icons/coin");
-  row.m_collectMissionValueTxt = RowText(collect, "Value", {470.0f, 0.0f}, {180.0f, 100.0f}, Skin::kTextSize,
-                                         Skin::kGold, platform::TextAnchor::MiddleLeft);
+  // The amount to gather and its currency's icon say it all.
+  row.m_collectMissionValueTxt = RowText(collect, "Value", {130.0f, 0.0f}, {260.0f, 100.0f}, Skin::kTitleSize,
+                                         Skin::kGold, platform::TextAnchor::MiddleRight);
+  row.m_collectMissionIcon = Icon(collect, {0.0f, 0.5f}, {320.0f, 0.0f}, 90.0f, "icons/coin");
 }
 
 void BuildProgress(MissionDisplay& row, RectTransform& plate) {
