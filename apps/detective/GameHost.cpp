@@ -55,7 +55,6 @@ bool GameHost::PrepareFolder() {
   if (!platform::Log::OpenFile(platform::Storage::PathInPrivateFolder("detective.log"))) {
     platform::Log::Warning("Cannot write the log file in '" + folder + "'");
   }
-  platform::PlayerPrefs::Open(platform::Storage::PathInPrivateFolder("prefs.json"));
   return true;
 }
 
@@ -121,6 +120,8 @@ int GameHost::Run() {
   int exitCode = 0;
   {
     platform::Engine engine(config);
+    // Opened once the game's clock runs, so a settings file kept aside carries the game's time.
+    platform::PlayerPrefs::Open(platform::Storage::PathInPrivateFolder("prefs.json"));
     platform::EngineSetup::InstallStandardSystems(engine, host.backends());
     engine.AddSystem(std::make_shared<platform::AudioSystem>(host.TakeAudio()));
     if (!m_options.screenshot.empty()) host.KeepLastFrame();

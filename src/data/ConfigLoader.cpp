@@ -7,6 +7,7 @@
 #include "data/SavedDatas.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/core/Json.h"
+#include "platform/io/JsonFieldReader.h"
 
 namespace {
 
@@ -20,13 +21,12 @@ bool ReadJsonFile(const std::string& path, platform::Json& json, std::string& er
     error = path + ": cannot read: " + reason;
     return false;
   }
-  try {
-    json = platform::Json::parse(*text);
-  } catch (const platform::Json::exception& e) {
-    // Not only syntax errors: a number too large for any type is refused the same way.
-    error = path + ": not JSON: " + e.what();
+  std::optional<platform::Json> parsed = JsonFieldReader::Parse(*text, error);
+  if (!parsed) {
+    error = path + ": " + error;
     return false;
   }
+  json = std::move(*parsed);
   return true;
 }
 

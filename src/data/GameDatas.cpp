@@ -4,6 +4,7 @@
 
 #include "data/GameAssets.h"
 #include "data/SaveFile.h"
+#include "platform/io/AtomicFile.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Log.h"
 #include "platform/io/PlayerPrefs.h"
@@ -54,6 +55,8 @@ void GameDatas::LoadDatas() {
 void GameDatas::LoadProgress() {
   SavedDatas record;
   const SaveFile file(SaveFilePath());
+  // Saves cut short by an earlier run left their temporary copies beside the file.
+  platform::AtomicFile::RemoveLeftovers(file.path());
   if (file.Exists()) {
     std::string error;
     if (file.Read(record, error)) {

@@ -5,6 +5,7 @@
 
 #include "data/ObjectStreamFormat.h"
 #include "platform/io/AtomicFile.h"
+#include "platform/io/JsonFieldReader.h"
 #include "platform/core/Log.h"
 
 namespace fs = std::filesystem;
@@ -23,12 +24,12 @@ std::string SaveFile::Encode(const SavedDatas& record) { return ObjectStreamForm
 bool SaveFile::Decode(std::string_view bytes, SavedDatas& record, std::string& error) {
   std::string text;
   if (!ObjectStreamFormat::Decode(bytes, text, error)) return false;
-  platform::Json json = platform::Json::parse(text, nullptr, false);
-  if (json.is_discarded()) {
-    error = "the text is not JSON";
+  std::optional<platform::Json> json = JsonFieldReader::Parse(text, error);
+  if (!json) {
+    error = "the text is " + error;
     return false;
   }
-  if (!record.FromJson(json, error)) {
+  if (!record.FromJson(*json, error)) {
     error = "not a progress record: " + error;
     return false;
   }
@@ -45,34 +46,20 @@ bool SaveFile::Read(SavedDatas& record, std::string& error) const {
   return Decode(*bytes, record, error);
 }
 
-bool SaveFile::Write(const SavedDatas& record) const { return platform::AtomicFile::Write(m_path, Encode(record)); }
-
-std::string SaveFile::FreeAsideName(const std::string& tag, uint32_t utcSeconds) const {
-  const std::string base = m_path + "." + tag + "-" + std::to_string(utcSeconds);
-  std::string name = base;
-  std::error_code ec;
-  for (int n = 2; fs::exists(name, ec); ++n) name = base + "-" + std::to_string(n);
-  return name;
+bool SaveFile::Write(const SavedDatas& record, std::string* error) const {
+  return platform::AtomicFile::Write(m_path, Encode(record), error);
 }
 
 std::string SaveFile::MoveAside(const std::string& tag, uint32_t utcSeconds) const {
-  const std::string aside = FreeAsideName(tag, utcSeconds);
-  std::error_code ec;
-  fs::rename(m_path, aside, ec);
-  if (ec) {
-    platform::Log::Error("SaveFile: cannot move " + m_path + " to " + aside + ": " + ec.message());
-    return {};
-  }
+  std::string error;
+  const std::string aside = platform::AtomicFile::MoveAside(m_path, tag, utcSeconds, &error);
+  if (aside.empty()) platform::Log::Error("SaveFile: " + error);
   return aside;
 }
 
 std::string SaveFile::CopyAside(const std::string& tag, uint32_t utcSeconds) const {
-  std::string reason;
-  std::optional<std::string> bytes = platform::AtomicFile::Read(m_path, &reason);
-  if (!bytes) {
-    platform::Log::Error("SaveFile: cannot read " + m_path + ": " + reason);
-    return {};
-  }
-  const std::string aside = FreeAsideName(tag, utcSeconds);
-  return platform::AtomicFile::Write(aside, *bytes) ? aside : std::string();
+  std::string error;
+  const std::string aside = platform::AtomicFile::CopyAside(m_path, tag, utcSeconds, &error);
+  if (aside.empty()) platform::Log::Error("SaveFile: " + error);
+  return aside;
 }

@@ -19,8 +19,9 @@ class SaveFile {
   // Reads the file over `record`: fields the file has overwrite it, the others stay. False
   // and a reason (record untouched) when the file cannot be read or is not a record.
   bool Read(SavedDatas& record, std::string& error) const;
-  // False (and a log line) when the file could not be replaced; it is then untouched.
-  bool Write(const SavedDatas& record) const;
+  // False (and a log line; the reason in `error` when given) when the file could not be
+  // replaced; it is then untouched.
+  bool Write(const SavedDatas& record, std::string* error = nullptr) const;
 
   // Renames the file to "<path>.<tag>-<utcSeconds>" (with "-2", "-3", ... when taken);
   // answers the new path, or empty when the rename failed.
@@ -34,6 +35,5 @@ class SaveFile {
   static bool Decode(std::string_view bytes, SavedDatas& record, std::string& error);
 
  private:
-  std::string FreeAsideName(const std::string& tag, uint32_t utcSeconds) const;
   std::string m_path;
 };

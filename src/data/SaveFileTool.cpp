@@ -47,7 +47,8 @@ constexpr SettingKey kSettings[] = {
 
 std::string SettingsText(const std::string& dataDir) {
   using platform::PlayerPrefs;
-  PlayerPrefs::Open((std::filesystem::path(dataDir) / SaveFileTool::kPreferencesFile).string());
+  // Looking changes nothing: a game may be running on this folder.
+  PlayerPrefs::OpenReadOnly((std::filesystem::path(dataDir) / SaveFileTool::kPreferencesFile).string());
   std::string text = "settings:\n";
   for (const SettingKey& s : kSettings) {
     text += std::string("  ") + s.name + " = ";

@@ -1,6 +1,8 @@
 #include "services/ABTestingConfig.h"
 
-#include <type_traits>
+#include <utility>
+
+#include "platform/io/JsonFieldReader.h"
 
 namespace {
 
@@ -12,15 +14,12 @@ template <class T>
 bool Read(const platform::Json& json, const char* key, T& out, const std::string& where, std::string& error) {
   auto it = json.find(key);
   if (it == json.end()) return true;
-  bool fits = false;
-  if constexpr (std::is_same_v<T, bool>) fits = it->is_boolean();
-  else if constexpr (std::is_same_v<T, int>) fits = it->is_number_integer();
-  else fits = it->is_string();
-  if (!fits) {
+  T value{};
+  if (!JsonFieldReader::Value(*it, value)) {
     error = where + "." + key + " has the wrong type";
     return false;
   }
-  out = it->get<T>();
+  out = std::move(value);
   return true;
 }
 

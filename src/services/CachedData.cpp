@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/io/JsonFieldReader.h"
 #include "services/ServiceExceptions.h"
 
 namespace Brannock::Services::DevTools::Cache {
@@ -17,15 +18,19 @@ void CachedData::Init(const Json& json) {
   auto lifetime = json.find("lifetime");
   auto date = json.find("date");
   if (data == json.end()) throw ArgumentException("a cached entry has \"data\"");
-  if (lifetime == json.end() || !lifetime->is_number_integer()) {
+  int64_t lifetimeValue = 0;
+  double dateValue = 0;
+  if (lifetime == json.end() || !JsonFieldReader::Value(*lifetime, lifetimeValue)) {
     throw ArgumentException("a cached entry has an integer \"lifetime\"");
   }
-  if (date == json.end() || !date->is_number()) throw ArgumentException("a cached entry has a numeric \"date\"");
+  if (date == json.end() || !JsonFieldReader::Value(*date, dateValue)) {
+    throw ArgumentException("a cached entry has a numeric \"date\"");
+  }
   std::optional<Json> normalised = NormaliseData(*data);
   if (!normalised) throw ArgumentException("the \"data\" of a cached entry is an array or an object");
   Data = std::move(*normalised);
-  _lifetime = lifetime->get<int64_t>();
-  _date = date->get<double>();
+  _lifetime = lifetimeValue;
+  _date = dateValue;
 }
 
 Json CachedData::ToJSON() const {
@@ -42,14 +47,11 @@ bool CachedData::IsValid(double now) const {
 }
 
 std::optional<CachedData> CachedData::FromText(const std::string& text, std::string& error) {
-  Json json = Json::parse(text, nullptr, false);
-  if (json.is_discarded()) {
-    error = "not JSON";
-    return std::nullopt;
-  }
+  std::optional<Json> json = JsonFieldReader::Parse(text, error);
+  if (!json) return std::nullopt;
   CachedData entry;
   try {
-    entry.Init(json);
+    entry.Init(*json);
   } catch (const ArgumentException& e) {
     error = e.what();
     return std::nullopt;
@@ -62,9 +64,10 @@ std::optional<Json> CachedData::NormaliseData(const Json& data) {
   if (data.is_array()) return data;
   if (data.is_object()) return Json::array({data});
   if (data.is_string()) {
-    Json inner = Json::parse(data.get<std::string>(), nullptr, false);
-    if (inner.is_array()) return inner;
-    if (inner.is_object()) return Json::array({inner});
+    std::string error;
+    std::optional<Json> inner = JsonFieldReader::Parse(data.get_ref<const std::string&>(), error);
+    if (inner && inner->is_array()) return inner;
+    if (inner && inner->is_object()) return Json::array({*inner});
   }
   return std::nullopt;
 }

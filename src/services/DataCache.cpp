@@ -5,6 +5,7 @@
 #include <mutex>
 #include <utility>
 
+#include "platform/io/JsonFieldReader.h"
 #include "platform/io/PlayerPrefs.h"
 #include "platform/core/Time.h"
 #include "services/MainThreadExecutor.h"
@@ -41,9 +42,10 @@ void DataCache::Initialize() {
   _keysToRemove = Json::array();
   const std::string text = PlayerPrefs::GetString(KEY_FOR_KEYS);
   if (!text.empty()) {
-    Json index = Json::parse(text, nullptr, false);
-    if (index.is_array()) {
-      _keysToRemove = std::move(index);
+    std::string error;
+    std::optional<Json> index = JsonFieldReader::Parse(text, error);
+    if (index && index->is_array()) {
+      _keysToRemove = std::move(*index);
     } else {
       Log::Error("DataCache - the key index \"" + std::string(KEY_FOR_KEYS) + "\" is not a JSON array; starting empty");
     }

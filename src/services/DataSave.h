@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/Json.h"
+#include "platform/io/JsonFieldReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/StaticState.h"
 #include "services/KeyNotFoundException.h"
@@ -72,9 +73,10 @@ class DataSave {
 
   template <class T>
   static T Convert(const std::string& key, const std::string& text) {
-    platform::Json json = platform::Json::parse(text, nullptr, false);
+    std::string error;
+    std::optional<platform::Json> json = JsonFieldReader::Parse(text, error);
     try {
-      if (!json.is_discarded()) return json.get<T>();
+      if (json) return json->get<T>();
     } catch (const platform::Json::exception&) {
     }
     platform::Log::Error("DataSave - the value of " + key + " does not read as the type asked for: " + text);

@@ -3,20 +3,17 @@
 #include <cctype>
 
 #include "platform/io/AtomicFile.h"
+#include "platform/io/JsonFieldReader.h"
 #include "services/GDPRPopup.h"
 #include "services/TenjinProvider.h"
 
 namespace {
 
 bool ReadText(const platform::Json& json, const char* key, std::string& out, std::string& error) {
-  auto it = json.find(key);
-  if (it == json.end()) return true;
-  if (!it->is_string()) {
-    error = std::string(key) + " is not a text";
-    return false;
-  }
-  out = it->get<std::string>();
-  return true;
+  JsonFieldReader reader(json, "");
+  if (reader.Field(key, out)) return true;
+  error = reader.error();
+  return false;
 }
 
 }  // namespace
@@ -63,12 +60,12 @@ std::optional<ServicesConfig> ServicesConfig::Load(const std::string& path, std:
     error = path + ": cannot read: " + reason;
     return std::nullopt;
   }
-  const platform::Json json = platform::Json::parse(*text, nullptr, false);
-  if (json.is_discarded()) {
-    error = path + ": not JSON";
+  const std::optional<platform::Json> json = JsonFieldReader::Parse(*text, error);
+  if (!json) {
+    error = path + ": " + error;
     return std::nullopt;
   }
-  std::optional<ServicesConfig> config = FromJson(json, error);
+  std::optional<ServicesConfig> config = FromJson(*json, error);
   if (!config) error = path + ": " + error;
   return config;
 }

@@ -1,6 +1,7 @@
 // Loading the player's data: a fresh install, files of older versions, and files the game
 // cannot use (kept aside, never deleted; the game starts from a new record).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -118,6 +119,9 @@ TEST_F(GameDatasLoad, EmptyDailyArraysReadAsAbsent) {
   EXPECT_TRUE(datas.GetDailyMissionCompleted(2));
 }
 
+// Lists inside one another, `levels` deep.
+std::string Nested(int levels) { return std::string(levels, '[') + std::string(levels, ']'); }
+
 struct BadFile {
   const char* what;
   std::string bytes;
@@ -145,6 +149,8 @@ TEST_F(GameDatasLoad, UnusableFileIsKeptAsideWithOneLogLineAndTheGameStartsNew) 
       {"daily flags shorter than three", HandMadeStream("{\"dailyMissionClaimeds\":[true,false]}")},
       {"daily flags longer than three", HandMadeStream("{\"dailyMissionCompleteds\":[true,true,true,true]}")},
       {"empty file", ""},
+      {"text nested past the limit", HandMadeStream(Nested(100000))},
+      {"a field nested past the limit", HandMadeStream("{\"coins\":" + Nested(100000) + "}")},
   };
   for (const BadFile& c : cases) {
     SCOPED_TRACE(c.what);
@@ -183,6 +189,64 @@ TEST_F(GameDatasLoad, SecondBadFileOnTheSameSecondGetsItsOwnName) {
   }
   EXPECT_EQ(kept, (std::vector<std::string>{base, base + "-2"}));
   EXPECT_EQ(ReadBytes(world.dataDir() + "/" + base + "-2"), "junk1");
+}
+
+TEST_F(GameDatasLoad, LoadingRemovesWhatInterruptedSavesLeftBesideTheFile) {
+  WriteSaveText("{\"coins\":12}");
+  datatest::WriteBytes(SavePath() + ".tmp-Ab12Cd", "half a record");
+  datatest::WriteBytes(SavePath() + ".tmp-9xY8wz", "");
+  datatest::WriteBytes(SavePath() + ".corrupt-1798761600", "kept by an earlier start");
+  GameDatas datas;
+  datas.LoadDatas();
+  EXPECT_EQ(datas.coins(), 12u);
+  std::vector<std::string> kept;
+  for (const std::string& name : FilesIn(world.dataDir())) {
+    if (name.starts_with("product.sav")) kept.push_back(name);
+  }
+  EXPECT_EQ(kept, (std::vector<std::string>{"product.sav", "product.sav.corrupt-1798761600"}));
+}
+
+TEST_F(GameDatasLoad, AProgressFileThatIsALinkStaysALinkAndItsTargetIsSaved) {
+  const support::TempDir elsewhere;
+  datatest::WriteBytes(elsewhere.File("real.sav"), HandMadeStream("{\"coins\":40}"));
+  std::filesystem::create_symlink(elsewhere.File("real.sav"), SavePath());
+  GameDatas datas;
+  datas.LoadDatas();
+  EXPECT_EQ(datas.coins(), 40u);
+  datas.coins(41);
+  datas.SaveDatas();
+  EXPECT_TRUE(std::filesystem::is_symlink(SavePath()));
+  world.Restart();
+  GameDatas again;
+  again.LoadDatas();
+  EXPECT_EQ(again.coins(), 41u);
+  EXPECT_EQ(datatest::FilesIn(elsewhere.path()), std::vector<std::string>{"real.sav"});
+}
+
+TEST_F(GameDatasLoad, AProgressFileThatIsNoRegularFileIsKeptAsideUntouched) {
+  ASSERT_EQ(::mkfifo(SavePath().c_str(), 0600), 0);  // reading it must not wait for a writer
+  GameDatas datas;
+  datas.LoadDatas();
+  ExpectNewRecord(datas);
+  const std::string aside = SavePath() + ".corrupt-" + std::to_string(kWorldUtc);
+  EXPECT_TRUE(world.logs().Contains(platform::LogLevel::Error, "not a regular file"));
+  EXPECT_TRUE(std::filesystem::is_fifo(aside));
+}
+
+TEST_F(GameDatasLoad, EachBadSettingsFileIsKeptAsideUnderItsOwnName) {
+  for (int i = 0; i < 2; ++i) {
+    datatest::WriteBytes(world.dataDir() + "/prefs.json", "junk" + std::to_string(i));
+    world.Restart();
+  }
+  std::vector<std::string> kept;
+  for (const std::string& name : FilesIn(world.dataDir())) {
+    if (name.starts_with("prefs.json.")) kept.push_back(name);
+  }
+  ASSERT_EQ(kept.size(), 2u);
+  EXPECT_TRUE(kept[0].starts_with("prefs.json.corrupt-")) << kept[0];
+  EXPECT_EQ(kept[1], kept[0] + "-2");
+  EXPECT_EQ(ReadBytes(world.dataDir() + "/" + kept[0]), "junk0");
+  EXPECT_EQ(ReadBytes(world.dataDir() + "/" + kept[1]), "junk1");
 }
 
 TEST_F(GameDatasLoad, SettingsComeFromThePreferenceStoreAndAbsentKeysKeepDefaults) {

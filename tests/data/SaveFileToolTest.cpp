@@ -2,8 +2,11 @@
 #include "data/SaveFileTool.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
 
 #include "tests/data/DataFixture.h"
@@ -42,6 +45,25 @@ TEST_F(SaveFileToolTest, ShowPrintsTheRecordAndTheSettings) {
   EXPECT_NE(shown.output.find("EnableOENotifications = (not set)"), std::string::npos) << shown.output;
 }
 
+// Every file of a folder with its bytes, to see that nothing changed.
+std::map<std::string, std::string> Snapshot(const std::string& folder) {
+  std::map<std::string, std::string> files;
+  for (const std::string& name : datatest::FilesIn(folder)) files[name] = ReadBytes(folder + "/" + name);
+  return files;
+}
+
+TEST_F(SaveFileToolTest, ShowChangesNothingInTheFolder) {
+  SavedGame(4321);
+  world.Restart();
+  WriteBytes(world.dataDir() + "/prefs.json", "not a preference table");
+  WriteBytes(SavePath() + ".tmp-Ab12Cd", "a save cut short");
+  const auto before = Snapshot(world.dataDir());
+  const SaveFileTool::Result shown = SaveFileTool::show(world.dataDir());
+  ASSERT_TRUE(shown.ok) << shown.output;
+  EXPECT_NE(shown.output.find("\"coins\": 4321"), std::string::npos) << shown.output;
+  EXPECT_EQ(Snapshot(world.dataDir()), before);
+}
+
 TEST_F(SaveFileToolTest, ShowAndExportRefuseAMissingOrBrokenFile) {
   EXPECT_FALSE(SaveFileTool::show(world.dataDir()).ok);
   WriteBytes(SavePath(), "garbage");
@@ -50,6 +72,14 @@ TEST_F(SaveFileToolTest, ShowAndExportRefuseAMissingOrBrokenFile) {
   EXPECT_NE(shown.output.find("not a progress file of this game"), std::string::npos) << shown.output;
   EXPECT_FALSE(SaveFileTool::exportTo(world.dataDir(), elsewhere.File("copy.sav")).ok);
   EXPECT_FALSE(std::filesystem::exists(elsewhere.File("copy.sav")));
+}
+
+TEST_F(SaveFileToolTest, ShowRefusesAFileNestedPastTheLimit) {
+  WriteBytes(SavePath(), HandMadeStream("{\"coins\":" + std::string(100000, '[') + std::string(100000, ']') + "}"));
+  const SaveFileTool::Result shown = SaveFileTool::show(world.dataDir());
+  EXPECT_FALSE(shown.ok);
+  EXPECT_NE(shown.output.find("nested deeper than 64 levels"), std::string::npos) << shown.output;
+  EXPECT_EQ(shown.output.find('\n'), std::string::npos) << "one line: " << shown.output;
 }
 
 TEST_F(SaveFileToolTest, AnExportedFileImportsBackAndTheReplacedOneIsKept) {
@@ -80,6 +110,7 @@ TEST_F(SaveFileToolTest, ImportRefusesAnythingButAProgressFileAndChangesNothing)
       {"stream of another text", HandMadeStream("not json")},
       {"record of the wrong shape", HandMadeStream("{\"coins\": true}")},
       {"empty file", ""},
+      {"text nested past the limit", HandMadeStream(std::string(100000, '[') + std::string(100000, ']'))},
   };
   for (const auto& c : cases) {
     WriteBytes(elsewhere.File("in.sav"), c.bytes);
@@ -90,6 +121,34 @@ TEST_F(SaveFileToolTest, ImportRefusesAnythingButAProgressFileAndChangesNothing)
   }
   EXPECT_FALSE(SaveFileTool::importFrom(world.dataDir(), elsewhere.File("missing.sav"), kImportTime).ok);
   EXPECT_FALSE(std::filesystem::exists(SavePath() + ".bak-" + std::to_string(kImportTime)));
+}
+
+TEST_F(SaveFileToolTest, OnlyRegularFilesWithinTheSizeLimitAreTakenOrReplaced) {
+  SavedGame(300);
+  const std::string before = ReadBytes(SavePath());
+  ASSERT_EQ(::mkfifo(elsewhere.File("pipe").c_str(), 0600), 0);
+  // A record of more than a megabyte is not one this game wrote.
+  { std::ofstream(elsewhere.File("huge.sav")); }
+  std::filesystem::resize_file(elsewhere.File("huge.sav"), 2 * 1024 * 1024);
+  const struct {
+    const char* file;
+    const char* reason;
+  } imports[] = {
+      {"/dev/zero", "not a regular file"},
+      {"pipe", "not a regular file"},  // answers at once, never waits for a writer
+      {"huge.sav", "larger than 1048576 bytes"},
+  };
+  for (const auto& c : imports) {
+    SCOPED_TRACE(c.file);
+    const std::string file = c.file[0] == '/' ? std::string(c.file) : elsewhere.File(c.file);
+    const SaveFileTool::Result imported = SaveFileTool::importFrom(world.dataDir(), file, kImportTime);
+    EXPECT_FALSE(imported.ok);
+    EXPECT_NE(imported.output.find(c.reason), std::string::npos) << imported.output;
+    EXPECT_EQ(ReadBytes(SavePath()), before);
+  }
+  const SaveFileTool::Result exported = SaveFileTool::exportTo(world.dataDir(), elsewhere.File("pipe"));
+  EXPECT_FALSE(exported.ok);
+  EXPECT_TRUE(std::filesystem::is_fifo(elsewhere.File("pipe")));
 }
 
 TEST_F(SaveFileToolTest, ImportIntoAFolderWithoutProgressKeepsNoCopy) {

@@ -1,7 +1,12 @@
 #include "platform/device/DesktopNotifications.h"
 
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
 #include "platform/io/AtomicFile.h"
 #include "platform/core/DateTime.h"
+#include "platform/io/JsonFieldReader.h"
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -15,11 +20,6 @@ bool ParseUtcText(const std::string& text, int64_t& seconds) {
   if (!parsed) return false;
   seconds = parsed->Seconds();
   return true;
-}
-
-std::string Text(const Json& entry, const char* key) {
-  auto it = entry.find(key);
-  return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
 }  // namespace
@@ -40,17 +40,17 @@ Json DesktopNotifications::ToJson(const ScheduledNotification& n) {
 }
 
 bool DesktopNotifications::FromJson(const Json& entry, ScheduledNotification& out) {
-  if (!entry.is_object()) return false;
-  auto id = entry.find("id");
-  if (id == entry.end() || !id->is_number_integer()) return false;
   ScheduledNotification n;
-  n.id = id->get<int>();
-  if (n.id <= 0 || !ParseUtcText(Text(entry, "deliveryTime"), n.deliveryTime)) return false;
-  n.channel = Text(entry, "channel");
-  n.title = Text(entry, "title");
-  n.body = Text(entry, "body");
-  n.largeIcon = Text(entry, "largeIcon");
-  n.smallIcon = Text(entry, "smallIcon");
+  std::string deliveryTime;
+  JsonFieldReader reader(entry, "");
+  reader.Required("id", n.id);
+  reader.Required("deliveryTime", deliveryTime);
+  reader.Field("channel", n.channel);
+  reader.Field("title", n.title);
+  reader.Field("body", n.body);
+  reader.Field("largeIcon", n.largeIcon);
+  reader.Field("smallIcon", n.smallIcon);
+  if (!reader.ok() || n.id <= 0 || !ParseUtcText(deliveryTime, n.deliveryTime)) return false;
   out = std::move(n);
   return true;
 }
@@ -62,16 +62,31 @@ void DesktopNotifications::OnScheduleChanged() {
 }
 
 void DesktopNotifications::ReadBack() {
+  std::error_code missing;
+  if (!std::filesystem::exists(m_path, missing)) return;  // nothing scheduled yet
+  // Only the program that owns the folder writes the file: what an earlier run left
+  // half-written is of no use.
+  AtomicFile::RemoveLeftovers(m_path);
   std::string error;
-  auto text = AtomicFile::Read(m_path, &error);
-  if (!text) return;  // nothing scheduled yet
-  Json list = Json::parse(*text, nullptr, false);
-  if (!list.is_array()) {
-    Log::Warning("LocalNotifications - " + m_path + " is not a list of notifications; starting empty");
+  std::optional<Json> list;
+  if (auto text = AtomicFile::Read(m_path, &error)) {
+    list = JsonFieldReader::Parse(*text, error);
+    if (list && !list->is_array()) {
+      error = "not a list of notifications";
+      list.reset();
+    }
+  }
+  if (!list) {
+    // The schedule is rebuilt at the next pause; the file is kept for whoever wants to look.
+    const auto stamp = static_cast<uint32_t>(DateTime::UtcNow().Seconds());
+    std::string moveError;
+    const std::string aside = AtomicFile::MoveAside(m_path, "corrupt", stamp, &moveError);
+    Log::Error("LocalNotifications - unreadable " + m_path + " (" + error + "), starting empty; " +
+               (aside.empty() ? moveError : "kept aside as " + aside));
     return;
   }
   std::vector<ScheduledNotification> kept;
-  for (const Json& entry : list) {
+  for (const Json& entry : *list) {
     ScheduledNotification n;
     if (FromJson(entry, n)) {
       kept.push_back(std::move(n));

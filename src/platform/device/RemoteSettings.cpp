@@ -1,8 +1,9 @@
 #include "platform/device/RemoteSettings.h"
 
-#include <limits>
+#include <optional>
 
 #include "platform/io/AtomicFile.h"
+#include "platform/io/JsonFieldReader.h"
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -18,12 +19,14 @@ bool RemoteSettings::LoadFile(const std::string& path) {
 }
 
 bool RemoteSettings::Load(std::string_view jsonText) {
-  Json values = Json::parse(jsonText, nullptr, false);
-  if (!values.is_object()) {
-    Log::Warning("RemoteSettings - the settings are not one JSON object; keeping the values in force");
+  std::string error;
+  std::optional<Json> values = JsonFieldReader::Parse(jsonText, error);
+  if (values && !values->is_object()) error = "not one JSON object";
+  if (!values || !values->is_object()) {
+    Log::Warning("RemoteSettings - the settings are " + error + "; keeping the values in force");
     return false;
   }
-  Apply(values);
+  Apply(*values);
   return true;
 }
 
@@ -37,33 +40,20 @@ const Json* RemoteSettings::Find(const std::string& key) const {
   return it == m_values.end() ? nullptr : &*it;
 }
 
+template <class T>
+T RemoteSettings::Get(const std::string& key, const T& defaultValue) const {
+  const Json* v = Find(key);
+  T value{};
+  return v && JsonFieldReader::Value(*v, value) ? value : defaultValue;
+}
+
 std::string RemoteSettings::GetString(const std::string& key, const std::string& defaultValue) const {
-  const Json* v = Find(key);
-  return v && v->is_string() ? v->get<std::string>() : defaultValue;
+  return Get(key, defaultValue);
 }
 
-int RemoteSettings::GetInt(const std::string& key, int defaultValue) const {
-  const Json* v = Find(key);
-  if (!v || !v->is_number_integer()) return defaultValue;
-  // A value past the int range is not an int setting.
-  if (v->is_number_unsigned()) {
-    auto u = v->get<uint64_t>();
-    return u <= static_cast<uint64_t>(std::numeric_limits<int>::max()) ? static_cast<int>(u) : defaultValue;
-  }
-  auto i = v->get<int64_t>();
-  return i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max() ? static_cast<int>(i)
-                                                                                       : defaultValue;
-}
-
-float RemoteSettings::GetFloat(const std::string& key, float defaultValue) const {
-  const Json* v = Find(key);
-  return v && v->is_number() ? v->get<float>() : defaultValue;
-}
-
-bool RemoteSettings::GetBool(const std::string& key, bool defaultValue) const {
-  const Json* v = Find(key);
-  return v && v->is_boolean() ? v->get<bool>() : defaultValue;
-}
+int RemoteSettings::GetInt(const std::string& key, int defaultValue) const { return Get(key, defaultValue); }
+float RemoteSettings::GetFloat(const std::string& key, float defaultValue) const { return Get(key, defaultValue); }
+bool RemoteSettings::GetBool(const std::string& key, bool defaultValue) const { return Get(key, defaultValue); }
 
 bool RemoteSettings::HasKey(const std::string& key) const { return Find(key) != nullptr; }
 

@@ -32,6 +32,8 @@ class RemoteSettings {
 
  private:
   const Json* Find(const std::string& key) const;
+  template <class T>
+  T Get(const std::string& key, const T& defaultValue) const;
 
   Json m_values = Json::object();
 };

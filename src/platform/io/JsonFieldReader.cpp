@@ -1,5 +1,6 @@
 #include "platform/io/JsonFieldReader.h"
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -35,9 +36,26 @@ bool Convert(const Json& value, int32_t& out) { return ConvertInteger(value, out
 bool Convert(const Json& value, uint32_t& out) { return ConvertInteger(value, out); }
 bool Convert(const Json& value, uint64_t& out) { return ConvertInteger(value, out); }
 
-bool Convert(const Json& value, float& out) {
+bool Convert(const Json& value, int64_t& out) { return ConvertInteger(value, out); }
+
+bool Convert(const Json& value, double& out) {
   if (!value.is_number()) return false;
-  out = value.get<float>();
+  const double v = value.get<double>();
+  if (!std::isfinite(v)) return false;
+  out = v;
+  return true;
+}
+
+// A number past the float range would turn into infinity (or worse) on the way.
+bool Convert(const Json& value, float& out) {
+  double v = 0;
+  if (!Convert(value, v) || std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) return false;
+  out = static_cast<float>(v);
+  return true;
+}
+
+bool Convert(const Json& value, Json& out) {
+  out = value;
   return true;
 }
 
@@ -50,11 +68,57 @@ bool Convert(const Json& value, std::string& out) {
 const char* TypeName(bool) { return "true or false"; }
 const char* TypeName(int32_t) { return "a 32-bit integer"; }
 const char* TypeName(uint32_t) { return "an unsigned 32-bit integer"; }
+const char* TypeName(int64_t) { return "a 64-bit integer"; }
 const char* TypeName(uint64_t) { return "an unsigned 64-bit integer"; }
 const char* TypeName(float) { return "a number"; }
+const char* TypeName(double) { return "a number"; }
 const char* TypeName(const std::string&) { return "a text"; }
+const char* TypeName(const Json&) { return "a JSON value"; }
 
 }  // namespace
+
+bool JsonFieldReader::NestedDeeperThan(std::string_view text, int limit) {
+  int depth = 0;
+  bool inText = false;
+  bool escaped = false;
+  for (char c : text) {
+    if (inText) {
+      if (escaped) escaped = false;
+      else if (c == '\\') escaped = true;
+      else if (c == '"') inText = false;
+    } else if (c == '"') {
+      inText = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > limit) return true;
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return false;
+}
+
+std::optional<Json> JsonFieldReader::Parse(std::string_view text, std::string& error) {
+  if (NestedDeeperThan(text, kMaxNesting)) {
+    error = "nested deeper than " + std::to_string(kMaxNesting) + " levels";
+    return std::nullopt;
+  }
+  try {
+    return Json::parse(text);
+  } catch (const Json::exception& e) {
+    // Not only syntax errors: a number too large for any type is refused the same way.
+    error = std::string("not JSON: ") + e.what();
+    return std::nullopt;
+  }
+}
+
+bool JsonFieldReader::Value(const Json& value, bool& out) { return Convert(value, out); }
+bool JsonFieldReader::Value(const Json& value, int32_t& out) { return Convert(value, out); }
+bool JsonFieldReader::Value(const Json& value, uint32_t& out) { return Convert(value, out); }
+bool JsonFieldReader::Value(const Json& value, int64_t& out) { return Convert(value, out); }
+bool JsonFieldReader::Value(const Json& value, uint64_t& out) { return Convert(value, out); }
+bool JsonFieldReader::Value(const Json& value, float& out) { return Convert(value, out); }
+bool JsonFieldReader::Value(const Json& value, double& out) { return Convert(value, out); }
+bool JsonFieldReader::Value(const Json& value, std::string& out) { return Convert(value, out); }
 
 JsonFieldReader::JsonFieldReader(const Json& object, std::string where) : m_object(object), m_where(std::move(where)) {
   if (!m_object.is_object()) {
@@ -121,8 +185,11 @@ bool JsonFieldReader::List(std::string_view key, std::vector<T>& out) {
 bool JsonFieldReader::Field(std::string_view key, bool& out) { return Scalar(key, out); }
 bool JsonFieldReader::Field(std::string_view key, int32_t& out) { return Scalar(key, out); }
 bool JsonFieldReader::Field(std::string_view key, uint32_t& out) { return Scalar(key, out); }
+bool JsonFieldReader::Field(std::string_view key, int64_t& out) { return Scalar(key, out); }
 bool JsonFieldReader::Field(std::string_view key, uint64_t& out) { return Scalar(key, out); }
 bool JsonFieldReader::Field(std::string_view key, float& out) { return Scalar(key, out); }
+bool JsonFieldReader::Field(std::string_view key, double& out) { return Scalar(key, out); }
+bool JsonFieldReader::Field(std::string_view key, Json& out) { return Scalar(key, out); }
 bool JsonFieldReader::Field(std::string_view key, std::string& out) { return Scalar(key, out); }
 bool JsonFieldReader::Field(std::string_view key, std::vector<int32_t>& out) { return List(key, out); }
 bool JsonFieldReader::Field(std::string_view key, std::vector<std::string>& out) { return List(key, out); }
@@ -157,3 +224,4 @@ void JsonFieldReader::RejectUnknownKeys() {
     }
   }
 }
+

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/io/AtomicFile.h"
+#include "platform/io/JsonFieldReader.h"
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -79,12 +80,12 @@ bool Localization::LoadTableFile(const std::string& language, const std::string&
     Log::Error("Localization: cannot read " + path + " (" + error + "); no " + language + " table loaded");
     return false;
   }
-  const Json table = Json::parse(*text, nullptr, false);
-  if (table.is_discarded()) {
-    Log::Error("Localization: " + path + " is not JSON; no " + language + " table loaded");
+  const std::optional<Json> table = JsonFieldReader::Parse(*text, error);
+  if (!table) {
+    Log::Error("Localization: " + path + " is " + error + "; no " + language + " table loaded");
     return false;
   }
-  return Load(language, table, path);
+  return Load(language, *table, path);
 }
 
 void Localization::SetLanguage(const std::string& language) {

@@ -1,9 +1,7 @@
 #include "platform/io/PlayerPrefs.h"
 
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <limits>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -11,7 +9,9 @@
 #include <vector>
 
 #include "platform/io/AtomicFile.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Json.h"
+#include "platform/io/JsonFieldReader.h"
 #include "platform/core/Log.h"
 
 // The file is one JSON object with a member per value type, so that every value comes back
@@ -27,6 +27,7 @@ struct PrefsState {
   std::string path;  // empty: kept in memory only
   std::map<std::string, Value> values;
   bool dirty = false;
+  bool readOnly = false;  // opened to be looked at: never written, nothing in the folder moves
 };
 
 PrefsState& State() {
@@ -60,34 +61,18 @@ void Set(const std::string& key, Value value) {
   s.dirty = true;
 }
 
-std::optional<Value> IntFrom(const Json& j) {
-  if (j.is_number_unsigned()) {
-    if (j.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
-    return Value(static_cast<int>(j.get<uint64_t>()));
-  }
-  if (!j.is_number_integer()) return std::nullopt;
-  const int64_t v = j.get<int64_t>();
-  if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
-  return Value(static_cast<int>(v));
-}
-
-std::optional<Value> FloatFrom(const Json& j) {
-  if (!j.is_number()) return std::nullopt;
-  const double v = j.get<double>();
-  if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return std::nullopt;
-  return Value(static_cast<float>(v));
-}
-
-std::optional<Value> StringFrom(const Json& j) {
-  if (!j.is_string()) return std::nullopt;
-  return Value(j.get<std::string>());
+template <class T>
+std::optional<Value> ValueFrom(const Json& j) {
+  T value{};
+  if (!JsonFieldReader::Value(j, value)) return std::nullopt;
+  return Value(std::move(value));
 }
 
 // Takes every well-typed value of the document; answers the keys of the values it skipped.
 std::vector<std::string> TakeValues(const Json& document, std::map<std::string, Value>& values) {
   using Reader = std::optional<Value> (*)(const Json&);
   const std::pair<const char*, Reader> sections[] = {
-      {kIntSection, IntFrom}, {kFloatSection, FloatFrom}, {kStringSection, StringFrom}};
+      {kIntSection, ValueFrom<int>}, {kFloatSection, ValueFrom<float>}, {kStringSection, ValueFrom<std::string>}};
   std::vector<std::string> skipped;
   for (const auto& [name, member] : document.items()) {
     Reader read = nullptr;
@@ -106,18 +91,20 @@ std::vector<std::string> TakeValues(const Json& document, std::map<std::string, 
   return skipped;
 }
 
-// A file that exists but gives no store is renamed aside so the next Save does not bury it.
-std::string KeepAside(const std::string& path) {
-  const std::string aside = path + ".corrupt";
-  std::error_code error;
-  std::filesystem::rename(path, aside, error);
-  if (error) return "; it could not be kept aside (" + error.message() + ") and will be replaced on save";
+// A file that exists but gives no store is renamed aside, under a name of its own, so the
+// next Save does not bury it. A read-only store leaves it where it is.
+std::string KeepAside(const std::string& path, bool readOnly) {
+  if (readOnly) return "; left as it is";
+  std::string error;
+  const auto stamp = static_cast<uint32_t>(DateTime::UtcNow().Seconds());
+  const std::string aside = AtomicFile::MoveAside(path, "corrupt", stamp, &error);
+  if (aside.empty()) return "; it could not be kept aside (" + error + ") and will be replaced on save";
   return "; kept aside as " + aside;
 }
 
 // Reads the store of the file into `values`; answers the one line that says how it went,
 // or an empty line when everything was read.
-LogLine Load(const std::string& path, std::map<std::string, Value>& values) {
+LogLine Load(const std::string& path, bool readOnly, std::map<std::string, Value>& values) {
   std::error_code existsError;
   if (!std::filesystem::exists(path, existsError) && !existsError) {
     return {LogLevel::Info, "PlayerPrefs: no preference file at " + path + " yet, starting empty"};
@@ -126,14 +113,15 @@ LogLine Load(const std::string& path, std::map<std::string, Value>& values) {
   const std::optional<std::string> text = AtomicFile::Read(path, &readError);
   if (!text) {
     return {LogLevel::Error, "PlayerPrefs: cannot read " + path + " (" + readError + "), starting empty" +
-                                 KeepAside(path)};
+                                 KeepAside(path, readOnly)};
   }
-  const Json document = Json::parse(*text, nullptr, false);
-  if (document.is_discarded() || !document.is_object()) {
-    const char* what = document.is_discarded() ? " is not JSON" : " does not hold a preference table";
-    return {LogLevel::Error, "PlayerPrefs: " + path + what + ", starting empty" + KeepAside(path)};
+  std::string parseError;
+  const std::optional<Json> document = JsonFieldReader::Parse(*text, parseError);
+  if (!document || !document->is_object()) {
+    const std::string what = !document ? " is " + parseError : std::string(" does not hold a preference table");
+    return {LogLevel::Error, "PlayerPrefs: " + path + what + ", starting empty" + KeepAside(path, readOnly)};
   }
-  const std::vector<std::string> skipped = TakeValues(document, values);
+  const std::vector<std::string> skipped = TakeValues(*document, values);
   if (skipped.empty()) return {LogLevel::Info, ""};
   std::string names;
   for (const std::string& key : skipped) names += (names.empty() ? "" : ", ") + key;
@@ -153,6 +141,7 @@ Json ToJson(const std::map<std::string, Value>& values) {
 
 bool SaveLocked(PrefsState& s) {
   if (!s.dirty) return true;  // the file already holds every value
+  if (s.readOnly) return false;  // changes of a store opened to be looked at stay in memory
   if (!s.path.empty() && !AtomicFile::Write(s.path, ToJson(s.values).dump(1, '\t'))) return false;
   s.dirty = false;
   return true;
@@ -192,14 +181,24 @@ bool PlayerPrefs::Save() {
   return SaveLocked(State());
 }
 
-void PlayerPrefs::Open(const std::string& path) {
+void PlayerPrefs::Open(const std::string& path) { OpenFile(path, false); }
+
+void PlayerPrefs::OpenReadOnly(const std::string& path) { OpenFile(path, true); }
+
+void PlayerPrefs::OpenFile(const std::string& path, bool readOnly) {
   Close();
   LogLine line{LogLevel::Info, ""};
   {
     PrefsState& s = State();
     std::lock_guard lock(s.mutex);
     s.path = path;
-    if (!path.empty()) line = Load(path, s.values);
+    s.readOnly = readOnly;
+    if (!path.empty()) {
+      // Only the program that owns the folder is writing the file now: what an earlier run
+      // left half-written is of no use.
+      if (!readOnly) AtomicFile::RemoveLeftovers(path);
+      line = Load(path, readOnly, s.values);
+    }
   }
   if (!line.text.empty()) Log::Write(line.level, line.text);
 }
@@ -211,6 +210,7 @@ void PlayerPrefs::Close() {
   s.path.clear();
   s.values.clear();
   s.dirty = false;
+  s.readOnly = false;
 }
 
 }  // namespace platform

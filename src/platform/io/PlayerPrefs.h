@@ -21,10 +21,18 @@ class PlayerPrefs {
   static bool Save();
 
   // Opens the store kept in this file (read now, written on Save); an empty path keeps
-  // the store in memory only. A missing or unreadable file gives an empty store.
+  // the store in memory only. A missing or unreadable file gives an empty store; an
+  // unreadable one is kept aside under a name of its own. Temporary files that an
+  // interrupted save left beside the file are removed.
   static void Open(const std::string& path);
+  // Opens the store of this file to look at it: nothing in its folder changes (an
+  // unreadable file stays where it is) and Save writes nothing.
+  static void OpenReadOnly(const std::string& path);
   // Saves if changed, then forgets everything (engine teardown).
   static void Close();
+
+ private:
+  static void OpenFile(const std::string& path, bool readOnly);
 };
 
 }  // namespace platform

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "platform/device/DesktopNotifications.h"
 #include "platform/core/Json.h"
@@ -130,17 +133,71 @@ TEST_F(NotificationsTest, ARestartReadsTheScheduleBackAndKeepsCountingIds) {
   EXPECT_EQ(Service().Schedule(Reminder(kNewYear2027)), scheduled[0].id + 1);
 }
 
-TEST_F(NotificationsTest, AnUnreadableFileGivesAnEmptyScheduleAndIsReplacedOnTheNextChange) {
+// The files of the folder whose names start with `prefix`, sorted.
+std::vector<std::string> FilesStartingWith(const std::string& folder, const std::string& prefix) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with(prefix)) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST_F(NotificationsTest, AnUnreadableFileIsKeptAsideWithOneErrorLineAndTheScheduleStartsEmpty) {
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"not JSON", "[{\"id\": 3, \"deliveryTime\": \"next tuesday\"}, 42"},
+      {"not a list", "{\"id\": 3}"},
+      {"nested past the limit", "[{\"id\": 1, \"title\": " + std::string(100000, '[') + std::string(100000, ']') + "}]"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart();
+    std::filesystem::remove_all(m_dir.path());
+    std::filesystem::create_directories(m_dir.path());
+    {
+      std::ofstream out(m_dir.File("notifications.json"));
+      out << c.text;
+    }
+    platform::LogCapture logs;
+    EXPECT_TRUE(Service().Scheduled().empty());
+    ASSERT_EQ(logs.Lines().size(), 1u);
+    EXPECT_EQ(logs.Lines()[0].level, platform::LogLevel::Error);
+    const std::vector<std::string> kept = FilesStartingWith(m_dir.path(), "notifications.json.corrupt-");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_NE(logs.Lines()[0].text.find(kept[0]), std::string::npos) << logs.Lines()[0].text;
+    EXPECT_EQ(ReadText(m_dir.File(kept[0])), c.text);
+
+    Service().Schedule(Reminder(kNewYear2027));
+    EXPECT_EQ(FileContents().size(), 1u);
+    EXPECT_EQ(ReadText(m_dir.File(kept[0])), c.text);
+  }
+}
+
+TEST_F(NotificationsTest, StartingRemovesWhatInterruptedWritesLeftBesideTheFile) {
+  Service().Schedule(Reminder(kNewYear2027));
+  Restart();
+  for (const char* name : {"notifications.json.tmp-Ab12Cd", "notifications.json.tmp-000000"}) {
+    std::ofstream(m_dir.File(name)) << "[{\"id\": 1,";
+  }
+  EXPECT_EQ(Service().Scheduled().size(), 1u);
+  EXPECT_EQ(FilesStartingWith(m_dir.path(), "notifications.json"), std::vector<std::string>{"notifications.json"});
+}
+
+TEST_F(NotificationsTest, AnEntryThatIsNoNotificationIsSkippedAndTheOthersKept) {
   {
     std::ofstream out(m_dir.File("notifications.json"));
-    out << "[{\"id\": 3, \"deliveryTime\": \"next tuesday\"}, 42";
+    out << "[{\"id\": 3, \"deliveryTime\": \"next tuesday\"}, 42, "
+           "{\"id\": 4, \"channel\": \"dailyMission\", \"deliveryTime\": \"2027-01-01T09:00:00Z\"}]";
   }
   platform::LogCapture logs;
-  EXPECT_TRUE(Service().Scheduled().empty());
+  ASSERT_EQ(Service().Scheduled().size(), 1u);
+  EXPECT_EQ(Service().Scheduled()[0].id, 4);
   EXPECT_TRUE(logs.Contains(platform::LogLevel::Warning, "notifications.json"));
-
-  Service().Schedule(Reminder(kNewYear2027));
-  EXPECT_EQ(FileContents().size(), 1u);
+  EXPECT_TRUE(FilesStartingWith(m_dir.path(), "notifications.json.").empty());
 }
 
 TEST(NotificationEntryTest, EntriesThatCannotBeNotificationsAreRejected) {

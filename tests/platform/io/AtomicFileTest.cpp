@@ -4,10 +4,13 @@
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -61,7 +64,92 @@ TEST_F(AtomicFileTest, ReadOfAMissingFileOrAFolderAnswersNothingWithTheReason) {
   EXPECT_EQ(error, "No such file or directory");
   fs::create_directory(Path("folder"));
   EXPECT_EQ(AtomicFile::Read(Path("folder"), &error), std::nullopt);
-  EXPECT_EQ(error, "Is a directory");
+  EXPECT_EQ(error, "not a regular file");
+}
+
+TEST_F(AtomicFileTest, ReadTakesOnlyARegularFileWithinTheSizeLimit) {
+  ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
+  fs::create_directory(Path("folder"));
+  ASSERT_TRUE(AtomicFile::Write(Path("at-limit"), std::string(100, 'a')));
+  ASSERT_TRUE(AtomicFile::Write(Path("past-limit"), std::string(101, 'a')));
+  // A sparse file past the default limit costs no disk space.
+  { std::ofstream(Path("huge")); }
+  fs::resize_file(Path("huge"), AtomicFile::kMaxReadBytes + 1);
+  fs::create_symlink("/dev/zero", Path("zeros"));
+  const struct {
+    const char* name;
+    size_t limit;
+    const char* reason;  // empty: read
+  } cases[] = {
+      {"pipe", 100, "not a regular file"},  // answers at once, never waits for a writer
+      {"folder", 100, "not a regular file"},
+      {"zeros", 100, "not a regular file"},
+      {"at-limit", 100, ""},
+      {"past-limit", 100, "larger than 100 bytes"},
+      {"huge", AtomicFile::kMaxReadBytes, "larger than 1048576 bytes"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string error;
+    const std::optional<std::string> bytes = AtomicFile::Read(Path(c.name), &error, c.limit);
+    EXPECT_EQ(bytes.has_value(), std::string(c.reason).empty());
+    EXPECT_EQ(error, c.reason);
+  }
+}
+
+TEST_F(AtomicFileTest, WriteRefusesToReplaceAnythingButARegularFile) {
+  ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
+  fs::create_symlink("pipe", Path("link-to-pipe"));
+  for (const char* name : {"pipe", "link-to-pipe"}) {
+    SCOPED_TRACE(name);
+    std::string error;
+    EXPECT_FALSE(AtomicFile::Write(Path(name), "bytes", &error));
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+    EXPECT_TRUE(fs::is_fifo(Path("pipe")));
+  }
+  EXPECT_EQ(Names(), (std::vector<std::string>{"link-to-pipe", "pipe"}));
+}
+
+TEST_F(AtomicFileTest, WriteThroughASymbolicLinkKeepsTheLinkAndReplacesItsTarget) {
+  fs::create_directory(Path("elsewhere"));
+  ASSERT_TRUE(AtomicFile::Write(Path("elsewhere/product.sav"), "old"));
+  fs::create_symlink("elsewhere/product.sav", Path("relative"));
+  fs::create_symlink(Path("relative"), Path("absolute-to-link"));
+  fs::create_symlink("elsewhere/not-yet", Path("dangling"));
+  int round = 0;
+  for (const char* name : {"relative", "absolute-to-link"}) {
+    SCOPED_TRACE(name);
+    const std::string bytes = "new " + std::to_string(++round);
+    ASSERT_TRUE(AtomicFile::Write(Path(name), bytes));
+    EXPECT_TRUE(fs::is_symlink(Path(name)));
+    EXPECT_EQ(AtomicFile::Read(Path("elsewhere/product.sav")), bytes);
+  }
+  ASSERT_TRUE(AtomicFile::Write(Path("dangling"), "first"));
+  EXPECT_TRUE(fs::is_symlink(Path("dangling")));
+  EXPECT_EQ(AtomicFile::Read(Path("elsewhere/not-yet")), "first");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"absolute-to-link", "dangling", "elsewhere", "relative"}));
+}
+
+TEST_F(AtomicFileTest, WriteAnswersWhyItFailed) {
+  std::string error;
+  EXPECT_FALSE(AtomicFile::Write(Path("no/such/folder/file"), "x", &error));
+  EXPECT_EQ(error, "cannot write " + Path("no/such/folder/file") + " (create a temporary file): No such file or directory");
+  EXPECT_TRUE(AtomicFile::Write(Path("file"), "x", &error));
+  EXPECT_EQ(error, "");
+}
+
+TEST_F(AtomicFileTest, EachFileMovedAsideKeepsItsOwnName) {
+  std::vector<std::string> kept;
+  for (const char* bytes : {"one", "two", "three"}) {
+    ASSERT_TRUE(AtomicFile::Write(Path("prefs.json"), bytes));
+    kept.push_back(AtomicFile::MoveAside(Path("prefs.json"), "corrupt", 1798761600));
+  }
+  EXPECT_EQ(kept, (std::vector<std::string>{Path("prefs.json.corrupt-1798761600"), Path("prefs.json.corrupt-1798761600-2"),
+                                            Path("prefs.json.corrupt-1798761600-3")}));
+  EXPECT_EQ(AtomicFile::Read(kept[1]), "two");
+  std::string error;
+  EXPECT_EQ(AtomicFile::MoveAside(Path("prefs.json"), "corrupt", 1798761600, &error), "");
+  EXPECT_NE(error.find("cannot move " + Path("prefs.json")), std::string::npos) << error;
 }
 
 TEST_F(AtomicFileTest, WriteIntoAMissingFolderFailsWithALogLine) {
@@ -155,6 +243,28 @@ TEST_F(AtomicFileTest, FileAlwaysParsesAfterTheSavingProcessIsKilled) {
     EXPECT_GE(n, savesBeforeKill - 1);
     EXPECT_EQ(*text, Save(n));
   }
+  // The next start clears whatever the killed saves left half-written beside the file.
+  AtomicFile::RemoveLeftovers(path);
+  EXPECT_EQ(Names(), std::vector<std::string>{"product.sav"});
+}
+
+// Only names a write of that very file could have made go: "<name>.tmp-" and six letters
+// or digits, regular files.
+TEST_F(AtomicFileTest, RemoveLeftoversTakesOnlyTheTemporaryFilesOfThatFile) {
+  const std::string path = Path("product.sav");
+  ASSERT_TRUE(AtomicFile::Write(path, "record"));
+  const std::vector<std::string> leftovers = {"product.sav.tmp-Ab12Cd", "product.sav.tmp-zzzzzz"};
+  const std::vector<std::string> others = {"product.sav.corrupt-1798761600", "product.sav.tmp-Ab12C",
+                                           "product.sav.tmp-Ab12Cd.txt", "prefs.json.tmp-Ab12Cd", "xproduct.sav.tmp-Ab12Cd"};
+  for (const std::string& name : leftovers) ASSERT_TRUE(AtomicFile::Write(Path(name), "cut short"));
+  for (const std::string& name : others) ASSERT_TRUE(AtomicFile::Write(Path(name), "kept"));
+  fs::create_directory(Path("product.sav.tmp-folder"));
+  EXPECT_EQ(AtomicFile::RemoveLeftovers(path), 2);
+  std::vector<std::string> expected = others;
+  expected.push_back("product.sav");
+  expected.push_back("product.sav.tmp-folder");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Names(), expected);
 }
 
 }  // namespace

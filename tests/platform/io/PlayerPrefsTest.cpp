@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -34,6 +35,16 @@ class PlayerPrefsTest : public testing::Test {
   void Reopen() {
     PlayerPrefs::Close();
     PlayerPrefs::Open(m_path);
+  }
+
+  // The paths of the files kept aside beside the store, sorted.
+  std::vector<std::string> KeptAside() const {
+    std::vector<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(m_folder)) {
+      if (entry.path().filename().string().starts_with("prefs.json.corrupt-")) kept.push_back(entry.path().string());
+    }
+    std::sort(kept.begin(), kept.end());
+    return kept;
   }
 
   support::TempDir m_temp;  // removed with its content after each test
@@ -153,7 +164,7 @@ TEST_F(PlayerPrefsTest, AMissingFileStartsEmptyWithOneLine) {
   EXPECT_FALSE(PlayerPrefs::HasKey("a"));
   ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_EQ(log.Lines()[0].text, "PlayerPrefs: no preference file at " + m_path + " yet, starting empty");
-  EXPECT_FALSE(fs::exists(m_path + ".corrupt"));
+  EXPECT_TRUE(KeptAside().empty());
 }
 
 struct BadFileCase {
@@ -176,11 +187,13 @@ TEST_P(PlayerPrefsBadFileTest, StartsEmptyAndKeepsTheFileAside) {
   ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
   EXPECT_NE(log.Lines()[0].text.find(c.problem), std::string::npos) << log.Lines()[0].text;
-  EXPECT_NE(log.Lines()[0].text.find("kept aside as " + m_path + ".corrupt"), std::string::npos);
-  EXPECT_EQ(AtomicFile::Read(m_path + ".corrupt"), c.contents);
+  ASSERT_EQ(KeptAside().size(), 1u);
+  const std::string aside = KeptAside()[0];
+  EXPECT_NE(log.Lines()[0].text.find("kept aside as " + aside), std::string::npos);
+  EXPECT_EQ(AtomicFile::Read(aside), c.contents);
   PlayerPrefs::SetInt("a", 1);
   ASSERT_TRUE(PlayerPrefs::Save());
-  EXPECT_EQ(AtomicFile::Read(m_path + ".corrupt"), c.contents);
+  EXPECT_EQ(AtomicFile::Read(aside), c.contents);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -189,7 +202,10 @@ INSTANTIATE_TEST_SUITE_P(
                     BadFileCase{"Truncated", "{\"int\": {\"a\": 1", "is not JSON"},
                     BadFileCase{"Binary", std::string("\0\x01\xff\xfe", 4), "is not JSON"},
                     BadFileCase{"Array", "[1, 2, 3]", "does not hold a preference table"},
-                    BadFileCase{"Number", "12", "does not hold a preference table"}),
+                    BadFileCase{"Number", "12", "does not hold a preference table"},
+                    BadFileCase{"NestedPastTheLimit",
+                                "{\"int\": {\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}}",
+                                "nested deeper than 64 levels"}),
     [](const testing::TestParamInfo<BadFileCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerPrefsTest, AnUnreadableFileIsKeptAside) {
@@ -198,10 +214,60 @@ TEST_F(PlayerPrefsTest, AnUnreadableFileIsKeptAside) {
   platform::LogCapture log;
   PlayerPrefs::Open(m_path);
   ASSERT_EQ(log.Lines().size(), 1u);
-  EXPECT_NE(log.Lines()[0].text.find("cannot read " + m_path), std::string::npos);
-  EXPECT_TRUE(fs::is_directory(m_path + ".corrupt/inside"));
+  EXPECT_NE(log.Lines()[0].text.find("cannot read " + m_path + " (not a regular file)"), std::string::npos);
+  ASSERT_EQ(KeptAside().size(), 1u);
+  EXPECT_TRUE(fs::is_directory(KeptAside()[0] + "/inside"));
   PlayerPrefs::SetInt("a", 1);
   EXPECT_TRUE(PlayerPrefs::Save());
+}
+
+TEST_F(PlayerPrefsTest, EachUnreadableFileIsKeptAsideUnderItsOwnName) {
+  for (const char* contents : {"first bad file", "second bad file", "third bad file"}) {
+    PlayerPrefs::Close();
+    ASSERT_TRUE(AtomicFile::Write(m_path, contents));
+    PlayerPrefs::Open(m_path);
+  }
+  const std::vector<std::string> kept = KeptAside();
+  ASSERT_EQ(kept.size(), 3u);
+  std::vector<std::string> contents;
+  for (const std::string& path : kept) contents.push_back(AtomicFile::Read(path).value_or("(unreadable)"));
+  std::sort(contents.begin(), contents.end());
+  EXPECT_EQ(contents, (std::vector<std::string>{"first bad file", "second bad file", "third bad file"}));
+}
+
+TEST_F(PlayerPrefsTest, AReadOnlyStoreChangesNothingInItsFolder) {
+  PlayerPrefs::Close();
+  ASSERT_TRUE(AtomicFile::Write(m_path, "not a store"));
+  ASSERT_TRUE(AtomicFile::Write(m_path + ".tmp-Ab12Cd", "a save cut short"));
+  platform::LogCapture log;
+  PlayerPrefs::OpenReadOnly(m_path);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "left as it is"));
+  PlayerPrefs::SetInt("a", 1);
+  EXPECT_FALSE(PlayerPrefs::Save());
+  PlayerPrefs::Close();
+  EXPECT_EQ(AtomicFile::Read(m_path), "not a store");
+  EXPECT_EQ(AtomicFile::Read(m_path + ".tmp-Ab12Cd"), "a save cut short");
+  EXPECT_TRUE(KeptAside().empty());
+}
+
+TEST_F(PlayerPrefsTest, OpeningRemovesWhatInterruptedSavesLeftBesideTheFile) {
+  PlayerPrefs::SetInt("a", 1);
+  ASSERT_TRUE(PlayerPrefs::Save());
+  PlayerPrefs::Close();
+  // Leftovers of this store's own writes go; anything else stays.
+  for (const char* name : {"prefs.json.tmp-Ab12Cd", "prefs.json.tmp-000000"}) {
+    ASSERT_TRUE(AtomicFile::Write((m_folder / name).string(), "cut short"));
+  }
+  for (const char* name : {"prefs.json.tmp-short", "prefs.json.tmp-Ab12Cd.keep", "other.json.tmp-Ab12Cd", "notes.txt"}) {
+    ASSERT_TRUE(AtomicFile::Write((m_folder / name).string(), "mine"));
+  }
+  PlayerPrefs::Open(m_path);
+  EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(m_folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"notes.txt", "other.json.tmp-Ab12Cd", "prefs.json", "prefs.json.tmp-Ab12Cd.keep",
+                                             "prefs.json.tmp-short"}));
 }
 
 TEST_F(PlayerPrefsTest, ValuesOfTheWrongTypeAreSkippedOneByOne) {
@@ -228,7 +294,7 @@ TEST_F(PlayerPrefsTest, ValuesOfTheWrongTypeAreSkippedOneByOne) {
   EXPECT_EQ(log.Lines()[0].level, LogLevel::Warning);
   EXPECT_EQ(log.Lines()[0].text, "PlayerPrefs: skipped 9 entries of the wrong type in " + m_path +
                                      ": text, fraction, huge, flag, tooBig, number, nested, bool, int_list");
-  EXPECT_FALSE(fs::exists(m_path + ".corrupt"));
+  EXPECT_TRUE(KeptAside().empty());
 }
 
 TEST_F(PlayerPrefsTest, SavedFileIsAJsonTableByType) {
