@@ -6,44 +6,75 @@ using platform::Json;
 
 namespace {
 
-Json FlagsToJson(const std::optional<SavedDatas::DailyFlags>& flags) {
-  Json list = Json::array();
-  if (flags) {
-    for (bool flag : *flags) list.push_back(flag);
-  }
-  return list;
-}
+// Writes each visited field under its key.
+class FieldWriter {
+ public:
+  explicit FieldWriter(Json& object) : m_object(object) {}
 
-Json FamousToJson(const std::vector<FamousLevelData>& famous) {
-  Json list = Json::array();
-  for (const FamousLevelData& entry : famous) {
-    list.push_back(Json{{"unlocked", entry.unlocked}, {"RVCount", entry.RVCount}, {"done", entry.done}});
+  template <class T>
+  void operator()(const char* key, const T& value) {
+    m_object[key] = value;
   }
-  return list;
-}
 
-// The daily flags are a fixed array of three: an empty list is how an absent array is
-// written; any other length cannot be used by the missions.
-bool ReadFlags(JsonFieldReader& reader, const char* key, std::optional<SavedDatas::DailyFlags>& out) {
-  if (!reader.Contains(key)) return reader.ok();
-  std::vector<bool> flags;
-  if (!reader.Field(key, flags)) return false;
-  if (flags.empty()) {
-    out.reset();
-    return true;
+  void operator()(const char* key, const std::vector<FamousLevelData>& famous) {
+    Json list = Json::array();
+    for (const FamousLevelData& entry : famous) {
+      Json object = Json::object();
+      FieldWriter writer(object);
+      FamousLevelData::Serialise(entry, writer);
+      list.push_back(std::move(object));
+    }
+    m_object[key] = std::move(list);
   }
-  if (flags.size() != SavedDatas::kDailyMissionCount) {
-    return reader.Fail(key, "expected 3 entries, got " + std::to_string(flags.size()));
-  }
-  out = SavedDatas::DailyFlags{flags[0], flags[1], flags[2]};
-  return true;
-}
 
-void ReadFamous(JsonFieldReader& reader, FamousLevelData& entry) {
-  reader.Field("unlocked", entry.unlocked);
-  reader.Field("RVCount", entry.RVCount);
-  reader.Field("done", entry.done);
-}
+  // An absent array is written as an empty list.
+  void operator()(const char* key, const std::optional<SavedDatas::DailyFlags>& flags) {
+    Json list = Json::array();
+    if (flags) {
+      for (bool flag : *flags) list.push_back(flag);
+    }
+    m_object[key] = std::move(list);
+  }
+
+ private:
+  Json& m_object;
+};
+
+// Reads each visited field the text has; the first field of the wrong shape stops the reader.
+class FieldReader {
+ public:
+  explicit FieldReader(JsonFieldReader& reader) : m_reader(reader) {}
+
+  template <class T>
+  void operator()(const char* key, T& value) {
+    m_reader.Field(key, value);
+  }
+
+  void operator()(const char* key, std::vector<FamousLevelData>& famous) {
+    m_reader.Objects<FamousLevelData>(key, famous, [](JsonFieldReader& element, FamousLevelData& entry) {
+      FieldReader reader(element);
+      FamousLevelData::Serialise(entry, reader);
+    });
+  }
+
+  // The daily flags are a fixed array of three: an empty list is how an absent array is
+  // written; any other length cannot be used by the missions.
+  void operator()(const char* key, std::optional<SavedDatas::DailyFlags>& out) {
+    if (!m_reader.Contains(key)) return;
+    std::vector<bool> flags;
+    if (!m_reader.Field(key, flags)) return;
+    if (flags.empty()) {
+      out.reset();
+    } else if (flags.size() != SavedDatas::kDailyMissionCount) {
+      m_reader.Fail(key, "expected 3 entries, got " + std::to_string(flags.size()));
+    } else {
+      out = SavedDatas::DailyFlags{flags[0], flags[1], flags[2]};
+    }
+  }
+
+ private:
+  JsonFieldReader& m_reader;
+};
 
 template <class T>
 void PadTo(std::vector<T>& list, size_t count, const T& filler) {
@@ -54,74 +85,16 @@ void PadTo(std::vector<T>& list, size_t count, const T& filler) {
 
 Json SavedDatas::ToJson() const {
   Json json = Json::object();
-  json["lastApplicationLaunchTime"] = lastApplicationLaunchTime;
-  json["consecutiveDaysLaunches"] = consecutiveDaysLaunches;
-  json["dayCount"] = dayCount;
-  json["lastApplicationQuitTime"] = lastApplicationQuitTime;
-  json["lastVIPDailyGiftTime"] = lastVIPDailyGiftTime;
-  json["firstApplicationLaunchTime"] = firstApplicationLaunchTime;
-  json["lastWeeklySubPopupSeenTime"] = lastWeeklySubPopupSeenTime;
-  json["sessionCount"] = sessionCount;
-  json["lifetimeCollect"] = lifetimeCollect;
-  json["rateboxShown"] = rateboxShown;
-  json["coins"] = coins;
-  json["diamonds"] = diamonds;
-  json["xp"] = xp;
-  json["hardCurrencies"] = hardCurrencies;
-  json["policeStationLevel"] = policeStationLevel;
-  json["levelFinishedCount"] = levelFinishedCount;
-  json["coldCaseFinishedCount"] = coldCaseFinishedCount;
-  json["finishedCases"] = finishedCases;
-  json["famousLevelDatas"] = FamousToJson(famousLevelDatas);
-  json["vipLevelDones"] = vipLevelDones;
-  json["secretLevelDones"] = secretLevelDones;
-  json["todaySecretCaseDone"] = todaySecretCaseDone;
-  json["dailySessionMinigameCounts"] = dailySessionMinigameCounts;
-  json["dailySessionSoftCurrencyGained"] = dailySessionSoftCurrencyGained;
-  json["dailySessionHardCurrencyGained"] = dailySessionHardCurrencyGained;
-  json["dailySessionRegularCaseFinishedCount"] = dailySessionRegularCaseFinishedCount;
-  json["dailySessionColdCaseFinishedCount"] = dailySessionColdCaseFinishedCount;
-  json["dailyMissionClaimeds"] = FlagsToJson(dailyMissionClaimeds);
-  json["dailyMissionCompleteds"] = FlagsToJson(dailyMissionCompleteds);
-  json["haveCompleteTutorial"] = haveCompleteTutorial;
-  json["nextCollectTime"] = nextCollectTime;
+  FieldWriter writer(json);
+  Serialise(*this, writer);
   return json;
 }
 
 bool SavedDatas::FromJson(const Json& json, std::string& error) {
   SavedDatas read = *this;
   JsonFieldReader reader(json, "");
-  reader.Field("lastApplicationLaunchTime", read.lastApplicationLaunchTime);
-  reader.Field("consecutiveDaysLaunches", read.consecutiveDaysLaunches);
-  reader.Field("dayCount", read.dayCount);
-  reader.Field("lastApplicationQuitTime", read.lastApplicationQuitTime);
-  reader.Field("lastVIPDailyGiftTime", read.lastVIPDailyGiftTime);
-  reader.Field("firstApplicationLaunchTime", read.firstApplicationLaunchTime);
-  reader.Field("lastWeeklySubPopupSeenTime", read.lastWeeklySubPopupSeenTime);
-  reader.Field("sessionCount", read.sessionCount);
-  reader.Field("lifetimeCollect", read.lifetimeCollect);
-  reader.Field("rateboxShown", read.rateboxShown);
-  reader.Field("coins", read.coins);
-  reader.Field("diamonds", read.diamonds);
-  reader.Field("xp", read.xp);
-  reader.Field("hardCurrencies", read.hardCurrencies);
-  reader.Field("policeStationLevel", read.policeStationLevel);
-  reader.Field("levelFinishedCount", read.levelFinishedCount);
-  reader.Field("coldCaseFinishedCount", read.coldCaseFinishedCount);
-  reader.Field("finishedCases", read.finishedCases);
-  reader.Objects<FamousLevelData>("famousLevelDatas", read.famousLevelDatas, ReadFamous);
-  reader.Field("vipLevelDones", read.vipLevelDones);
-  reader.Field("secretLevelDones", read.secretLevelDones);
-  reader.Field("todaySecretCaseDone", read.todaySecretCaseDone);
-  reader.Field("dailySessionMinigameCounts", read.dailySessionMinigameCounts);
-  reader.Field("dailySessionSoftCurrencyGained", read.dailySessionSoftCurrencyGained);
-  reader.Field("dailySessionHardCurrencyGained", read.dailySessionHardCurrencyGained);
-  reader.Field("dailySessionRegularCaseFinishedCount", read.dailySessionRegularCaseFinishedCount);
-  reader.Field("dailySessionColdCaseFinishedCount", read.dailySessionColdCaseFinishedCount);
-  ReadFlags(reader, "dailyMissionClaimeds", read.dailyMissionClaimeds);
-  ReadFlags(reader, "dailyMissionCompleteds", read.dailyMissionCompleteds);
-  reader.Field("haveCompleteTutorial", read.haveCompleteTutorial);
-  reader.Field("nextCollectTime", read.nextCollectTime);
+  FieldReader fields(reader);
+  Serialise(read, fields);
   if (!reader.ok()) {
     error = reader.error();
     return false;

@@ -50,6 +50,44 @@ struct SavedDatas {
   bool haveCompleteTutorial = false;
   uint32_t nextCollectTime = 0;  // UTC seconds from which the station's earnings can be collected
 
+  // The record's fields, each named once, in declaration order (the order of the keys in
+  // the stored text). Writing and reading both visit this list, visit(key, field), so a
+  // field cannot be written and then forgotten by the reader.
+  template <class Record, class Visitor>
+  static void Serialise(Record& record, Visitor& visit) {
+    visit("lastApplicationLaunchTime", record.lastApplicationLaunchTime);
+    visit("consecutiveDaysLaunches", record.consecutiveDaysLaunches);
+    visit("dayCount", record.dayCount);
+    visit("lastApplicationQuitTime", record.lastApplicationQuitTime);
+    visit("lastVIPDailyGiftTime", record.lastVIPDailyGiftTime);
+    visit("firstApplicationLaunchTime", record.firstApplicationLaunchTime);
+    visit("lastWeeklySubPopupSeenTime", record.lastWeeklySubPopupSeenTime);
+    visit("sessionCount", record.sessionCount);
+    visit("lifetimeCollect", record.lifetimeCollect);
+    visit("rateboxShown", record.rateboxShown);
+    visit("coins", record.coins);
+    visit("diamonds", record.diamonds);
+    visit("xp", record.xp);
+    visit("hardCurrencies", record.hardCurrencies);
+    visit("policeStationLevel", record.policeStationLevel);
+    visit("levelFinishedCount", record.levelFinishedCount);
+    visit("coldCaseFinishedCount", record.coldCaseFinishedCount);
+    visit("finishedCases", record.finishedCases);
+    visit("famousLevelDatas", record.famousLevelDatas);
+    visit("vipLevelDones", record.vipLevelDones);
+    visit("secretLevelDones", record.secretLevelDones);
+    visit("todaySecretCaseDone", record.todaySecretCaseDone);
+    visit("dailySessionMinigameCounts", record.dailySessionMinigameCounts);
+    visit("dailySessionSoftCurrencyGained", record.dailySessionSoftCurrencyGained);
+    visit("dailySessionHardCurrencyGained", record.dailySessionHardCurrencyGained);
+    visit("dailySessionRegularCaseFinishedCount", record.dailySessionRegularCaseFinishedCount);
+    visit("dailySessionColdCaseFinishedCount", record.dailySessionColdCaseFinishedCount);
+    visit("dailyMissionClaimeds", record.dailyMissionClaimeds);
+    visit("dailyMissionCompleteds", record.dailyMissionCompleteds);
+    visit("haveCompleteTutorial", record.haveCompleteTutorial);
+    visit("nextCollectTime", record.nextCollectTime);
+  }
+
   // The record as JSON, keys in declaration order; an absent list is written as [].
   platform::Json ToJson() const;
 
@@ -60,4 +98,6 @@ struct SavedDatas {
   // Brings a record of any older version to the current shape: missing lists are created
   // and short ones padded; longer lists stay as they are.
   void Upgrade();
+
+  bool operator==(const SavedDatas&) const = default;
 };

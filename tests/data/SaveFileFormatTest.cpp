@@ -71,6 +71,58 @@ TEST_F(SaveFileFormat, GameWritesTheHandBuiltBytesAndReadsThemBack) {
   EXPECT_EQ(again.GetNextSecretLevelIndexNotDoneYet(), 0);
 }
 
+// A record in which every field holds something other than its default.
+SavedDatas EveryFieldSet() {
+  SavedDatas r;
+  r.lastApplicationLaunchTime = 1798761601;
+  r.consecutiveDaysLaunches = 2;
+  r.dayCount = 3;
+  r.lastApplicationQuitTime = 1798761604;
+  r.lastVIPDailyGiftTime = 1798761605;
+  r.firstApplicationLaunchTime = 1798761606;
+  r.lastWeeklySubPopupSeenTime = 1798761607;
+  r.sessionCount = 8;
+  r.lifetimeCollect = 9;
+  r.rateboxShown = -10;
+  r.coins = 18446744073709551615ULL;
+  r.diamonds = 12;
+  r.xp = 7;
+  r.hardCurrencies = 14;
+  r.policeStationLevel = 15;
+  r.levelFinishedCount = 16;
+  r.coldCaseFinishedCount = 17;
+  r.finishedCases = {18, 0, 49};
+  r.famousLevelDatas = {FamousLevelData{true, 2, false}, FamousLevelData{false, 0, true}};
+  r.vipLevelDones = {true, false, true};
+  r.secretLevelDones = {false, true};
+  r.todaySecretCaseDone = true;
+  r.dailySessionMinigameCounts = {23, 0, -1};
+  r.dailySessionSoftCurrencyGained = 24;
+  r.dailySessionHardCurrencyGained = 25;
+  r.dailySessionRegularCaseFinishedCount = 26;
+  r.dailySessionColdCaseFinishedCount = 27;
+  r.dailyMissionClaimeds = SavedDatas::DailyFlags{true, false, false};
+  r.dailyMissionCompleteds = SavedDatas::DailyFlags{false, false, true};
+  r.haveCompleteTutorial = true;
+  r.nextCollectTime = 1798761631;
+  return r;
+}
+
+TEST(SavedDatasFields, EveryFieldSurvivesAWriteAndARead) {
+  const SavedDatas full = EveryFieldSet();
+  // The record above leaves no field at its default, so a field either side forgets shows.
+  const platform::Json defaults = SavedDatas{}.ToJson();
+  const platform::Json written = full.ToJson();
+  for (auto it = defaults.begin(); it != defaults.end(); ++it) {
+    EXPECT_NE(written.at(it.key()), it.value()) << it.key() << " is at its default";
+  }
+  SavedDatas read;
+  std::string error;
+  ASSERT_TRUE(SaveFile::Decode(SaveFile::Encode(full), read, error)) << error;
+  EXPECT_EQ(read, full);
+  EXPECT_EQ(read.ToJson(), written);
+}
+
 struct LengthCase {
   size_t length;
   std::string groups;
