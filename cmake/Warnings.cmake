@@ -10,3 +10,16 @@ if(DETECTIVE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+# The fuzz build instruments every file, not only the targets' own, or the fuzzer would be
+# blind to the branches of the code it feeds; libFuzzer's main is linked into the targets.
+if(DETECTIVE_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "The fuzz build needs clang (the fuzz preset)")
+  endif()
+  # clang 14 cannot emit the function-type check of UBSan in coroutines ("Cannot represent a
+  # difference across sections"), so that one check stays off.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined -fno-sanitize=function)
+endif()
