@@ -3,8 +3,11 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
+#include <optional>
 
+#include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 
 namespace {
@@ -24,18 +27,34 @@ bool ToDouble(const std::string& text, double& out) {
   }
 }
 
+// A step shorter than this is a frame rate no device shows, and a run of it never ends in
+// practice (--fixed-dt 1e-9 --seconds 1 would be a billion frames).
+constexpr double kShortestFrame = 0.0001;
+
+// The game stores times as unsigned 32-bit seconds since 1970-01-01 UTC: a start outside
+// 1970 to 2106 would wrap round into another date.
+bool IsStorableLocalTime(const std::string& text) {
+  const std::optional<platform::DateTime> local = platform::DateTime::ParseIso(text);
+  if (!local) return false;
+  const platform::SystemClock zone;
+  const int64_t localSeconds = local->Seconds();
+  int64_t utc = localSeconds - zone.LocalOffsetSeconds(localSeconds);
+  utc = localSeconds - zone.LocalOffsetSeconds(utc);
+  return utc >= 0 && utc <= static_cast<int64_t>(std::numeric_limits<uint32_t>::max());
+}
+
 using Setter = std::function<bool(const std::string&, Options&)>;
 
 const std::map<std::string, Setter>& ValueOptions() {
   static const std::map<std::string, Setter> table = {
       {"--frames", [](const std::string& v, Options& o) { long n; if (!ToLong(v, n) || n < 0) return false; o.frames = n; return true; }},
       {"--seconds", [](const std::string& v, Options& o) { double s; if (!ToDouble(v, s) || s < 0) return false; o.seconds = s; return true; }},
-      {"--fixed-dt", [](const std::string& v, Options& o) { double s; if (!ToDouble(v, s) || s <= 0 || s > 1) return false; o.fixedDt = s; return true; }},
+      {"--fixed-dt", [](const std::string& v, Options& o) { double s; if (!ToDouble(v, s) || s < kShortestFrame || s > 1) return false; o.fixedDt = s; return true; }},
       {"--data-dir", [](const std::string& v, Options& o) { if (v.empty()) return false; o.dataDir = v; return true; }},
       {"--seed", [](const std::string& v, Options& o) { long n; if (!ToLong(v, n) || n < 0 || n > 4294967295L) return false; o.seed = static_cast<uint32_t>(n); return true; }},
       {"--lang", [](const std::string& v, Options& o) { if (v != "en" && v != "zh") return false; o.lang = v; return true; }},
       {"--log-level", [](const std::string& v, Options& o) { if (v != "debug" && v != "info" && v != "warning" && v != "error" && v != "none") return false; o.logLevel = v; return true; }},
-      {"--now", [](const std::string& v, Options& o) { if (!platform::DateTime::ParseIso(v)) return false; o.now = v; return true; }},
+      {"--now", [](const std::string& v, Options& o) { if (!IsStorableLocalTime(v)) return false; o.now = v; return true; }},
       {"--screenshot", [](const std::string& v, Options& o) { if (v.empty()) return false; o.screenshot = v; return true; }},
       {"--channel", [](const std::string& v, Options& o) { if (v.empty()) return false; o.channel = v; return true; }},
       {"--ads", [](const std::string& v, Options& o) { if (v != "ready" && v != "none" && v != "fail") return false; o.ads = v; return true; }},
@@ -47,9 +66,9 @@ const std::map<std::string, Setter>& ValueOptions() {
 const char* Expected(const std::string& option) {
   static const std::map<std::string, const char*> what = {
       {"--frames", "a whole number of frames"}, {"--seconds", "a number of seconds"},
-      {"--fixed-dt", "seconds per frame, above 0 and at most 1"}, {"--data-dir", "a folder"},
+      {"--fixed-dt", "seconds per frame, from 0.0001 to 1"}, {"--data-dir", "a folder"},
       {"--seed", "a whole number from 0 to 4294967295"}, {"--lang", "en or zh"},
-      {"--log-level", "debug, info, warning, error or none"}, {"--now", "a local time like 2026-12-24T08:59:00"},
+      {"--log-level", "debug, info, warning, error or none"}, {"--now", "a local time like 2026-12-24T08:59:00, from 1970 to 2106 in UTC"},
       {"--screenshot", "a PNG file path"}, {"--channel", "a channel name"}, {"--ads", "ready, none or fail"},
       {"--scene", "a scene name"}};
   auto it = what.find(option);
@@ -129,12 +148,12 @@ Options:
   --headless          no window: the same frame loop, as fast as it can
   --frames N          quit after N frames
   --seconds S         quit after S seconds of game-loop time
-  --fixed-dt S        advance the clock by S seconds each frame (headless: 1/60 by default)
+  --fixed-dt S        advance the clock by S seconds each frame, 0.0001 to 1 (headless: 1/60 by default)
   --data-dir DIR      keep the player's data in DIR (default: $XDG_DATA_HOME/detective)
   --seed N            seed of the random numbers
   --lang en|zh        language of the texts (default: from the system locale)
   --log-level LEVEL   debug, info, warning, error or none (default: info)
-  --now TIME          start the clock at this local time, e.g. 2026-12-24T08:59:00
+  --now TIME          start the clock at this local time, e.g. 2026-12-24T08:59:00 (1970 to 2106)
   --screenshot PATH   write a PNG of the last frame at exit
   --channel NAME      the publisher channel to simulate (default: desktop)
   --ads MODE          headless ad answers: ready, none or fail (default: ready)

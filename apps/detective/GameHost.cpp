@@ -1,15 +1,18 @@
 #include "GameHost.h"
 
 #include <chrono>
+#include <cstdio>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
 
 #include "HostDevices.h"
+#include "app/ApplicationManager.h"
 #include "channel/PublisherMessagePump.h"
 #include "content/Content.h"
 #include "data/Constant.h"
+#include "data/GameDatas.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Engine.h"
@@ -47,6 +50,12 @@ bool GameHost::PrepareFolder() {
   std::string folder = m_options.dataDir.empty() ? platform::Storage::DefaultPrivateFolder() : m_options.dataDir;
   if (!platform::Storage::SetPrivateFolder(folder)) {
     platform::Log::Error("Cannot use the data folder '" + folder + "'");
+    return false;
+  }
+  // Before anything is written there: a second copy stops without touching the folder.
+  std::string error;
+  if (!m_folderLock.TryLock(folder, error)) {
+    std::fprintf(stderr, "detective: %s\n", error.c_str());
     return false;
   }
   platform::LogLevel level = platform::LogLevel::Info;
@@ -89,6 +98,14 @@ void GameHost::AnnounceFirstFrame(const std::string& scene, long frame) {
   platform::Log::Info("First frame of scene '" + scene + "' drawn (frame " + std::to_string(frame) + ")");
   // Whoever watches the program through a pipe (the start-up benchmark) sees it at once.
   std::fflush(stdout);
+}
+
+bool GameHost::ReportSaveAtQuit() const {
+  const GameDatas* datas = ApplicationManager::datas();
+  if (!datas || datas->saveError().empty()) return true;
+  // The player must know: the progress of this session is not on the disk.
+  std::fprintf(stderr, "detective: the progress could not be saved: %s\n", datas->saveError().c_str());
+  return false;
 }
 
 bool GameHost::LimitReached(long frames, double seconds) const {
@@ -166,6 +183,7 @@ int GameHost::Run() {
         }
       }
       engine.Quit();
+      if (!ReportSaveAtQuit()) exitCode = 1;
       if (!m_options.screenshot.empty() && host.SaveScreenshot(m_options.screenshot))
         platform::Log::Info("Picture of the last frame written to " + m_options.screenshot);
       platform::Log::Info("Detective quit after " + std::to_string(frames) + " frames");

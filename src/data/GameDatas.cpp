@@ -77,9 +77,17 @@ void GameDatas::LoadProgress() {
 
 void GameDatas::SaveDatas() {
   if (!dirty) return;
-  const bool written = SaveFile(SaveFilePath()).Write(m_savedDatas);
+  std::string error;
+  const bool written = SaveFile(SaveFilePath()).Write(m_savedDatas, &error);
   m_playerPrefDatas.WriteToPlayerPrefs();
-  platform::PlayerPrefs::Save();
+  const bool settingsWritten = platform::PlayerPrefs::Save();
+  if (!written) {
+    m_saveError = error;
+  } else if (!settingsWritten) {
+    m_saveError = "cannot write the settings to the preference store";
+  } else {
+    m_saveError.clear();
+  }
   // A failed write keeps the data dirty, so the next save tries again.
   if (written) dirty = false;
 }

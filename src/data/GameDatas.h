@@ -31,6 +31,9 @@ class GameDatas {
   void LoadDatas();
   // Writes both records when dirty.
   void SaveDatas();
+  // Why the last save that wrote could not write both records; empty when it could (or
+  // nothing has been saved yet).
+  const std::string& saveError() const { return m_saveError; }
   // Applies the stored sound settings to the audio mixer; applying them is not a change.
   void LoadSettings();
 
@@ -150,4 +153,5 @@ class GameDatas {
 
   SavedDatas m_savedDatas;
   PlayerPrefDatas m_playerPrefDatas;
+  std::string m_saveError;
 };

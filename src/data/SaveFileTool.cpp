@@ -7,6 +7,7 @@
 #include "data/PlayerPrefKey.h"
 #include "data/SaveFile.h"
 #include "platform/io/AtomicFile.h"
+#include "platform/io/FolderLock.h"
 #include "platform/io/PlayerPrefs.h"
 
 namespace {
@@ -86,6 +87,10 @@ Result SaveFileTool::exportTo(const std::string& dataDir, const std::string& fil
 }
 
 Result SaveFileTool::importFrom(const std::string& dataDir, const std::string& file, uint32_t utcSeconds) {
+  // A running game would save its own progress over the imported one.
+  platform::FolderLock lock;
+  std::string lockError;
+  if (!lock.TryLock(dataDir, lockError)) return Fail(lockError + "; nothing was changed");
   SavedDatas record;
   std::string error;
   std::optional<std::string> bytes = ReadChecked(file, record, error);

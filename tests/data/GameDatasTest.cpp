@@ -143,9 +143,13 @@ TEST_F(GameDatasTest, AFailedWriteKeepsTheDataDirtySoTheNextSaveRetries) {
   datas.coins(9);
   datas.SaveDatas();
   EXPECT_TRUE(datas.dirty);
+  // The reason is kept for whoever must tell the player (the program at quit).
+  EXPECT_EQ(datas.saveError(), "cannot write " + datas.dataFolder +
+                                   "/product.sav (create a temporary file): No such file or directory");
   std::filesystem::create_directories(datas.dataFolder);
   datas.SaveDatas();
   EXPECT_FALSE(datas.dirty);
+  EXPECT_EQ(datas.saveError(), "");
   EXPECT_TRUE(std::filesystem::exists(datas.dataFolder + "/product.sav"));
 }
 

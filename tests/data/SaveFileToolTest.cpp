@@ -12,6 +12,7 @@
 #include "tests/data/DataFixture.h"
 #include "data/GameDatas.h"
 #include "data/PlayerPrefKey.h"
+#include "platform/io/FolderLock.h"
 #include "platform/io/PlayerPrefs.h"
 
 namespace {
@@ -149,6 +150,28 @@ TEST_F(SaveFileToolTest, OnlyRegularFilesWithinTheSizeLimitAreTakenOrReplaced) {
   const SaveFileTool::Result exported = SaveFileTool::exportTo(world.dataDir(), elsewhere.File("pipe"));
   EXPECT_FALSE(exported.ok);
   EXPECT_TRUE(std::filesystem::is_fifo(elsewhere.File("pipe")));
+}
+
+TEST_F(SaveFileToolTest, ImportIsRefusedWhileAGameHoldsTheFolder) {
+  SavedGame(100);
+  ASSERT_TRUE(SaveFileTool::exportTo(world.dataDir(), elsewhere.File("copy.sav")).ok);
+  SavedGame(200);
+  const std::string current = ReadBytes(SavePath());
+  platform::FolderLock game;
+  std::string error;
+  ASSERT_TRUE(game.TryLock(world.dataDir(), error)) << error;
+
+  const SaveFileTool::Result refused = SaveFileTool::importFrom(world.dataDir(), elsewhere.File("copy.sav"), kImportTime);
+  EXPECT_FALSE(refused.ok);
+  EXPECT_EQ(refused.output,
+            "the data folder " + world.dataDir() + " is in use by another copy of the game; nothing was changed");
+  EXPECT_EQ(ReadBytes(SavePath()), current);
+  EXPECT_FALSE(std::filesystem::exists(SavePath() + ".bak-" + std::to_string(kImportTime)));
+  // Looking is allowed while the game runs.
+  EXPECT_TRUE(SaveFileTool::show(world.dataDir()).ok);
+
+  game.Unlock();
+  EXPECT_TRUE(SaveFileTool::importFrom(world.dataDir(), elsewhere.File("copy.sav"), kImportTime).ok);
 }
 
 TEST_F(SaveFileToolTest, ImportIntoAFolderWithoutProgressKeepsNoCopy) {
