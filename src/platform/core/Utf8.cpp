@@ -63,4 +63,12 @@ bool Utf8::IsWide(char32_t cp) {
          (cp >= 0x20000 && cp <= 0x3FFFD);    // ideographs, planes 2 and 3
 }
 
+std::string Utf8::ToUpper(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return out;
+}
+
 }  // namespace platform

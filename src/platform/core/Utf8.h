@@ -1,5 +1,6 @@
 #pragma once
 // Code points of UTF-8 text, for measuring and laying out texts in English and Chinese.
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,9 @@ class Utf8 {
   // Characters set on a full-width cell: CJK ideographs and punctuation, kana, hangul
   // and the full-width forms.
   static bool IsWide(char32_t codePoint);
+  // The text with its Latin letters in capitals (titles); every other byte, so every
+  // Chinese character, stays as it is.
+  static std::string ToUpper(std::string_view text);
 };
 
 }  // namespace platform

@@ -39,4 +39,10 @@ TEST(Utf8Test, ChineseCharactersAndFullWidthFormsAreWide) {
   for (char32_t cp : {U'A', U' ', U'é', U'€', char32_t{0x1F600}, R}) EXPECT_FALSE(Utf8::IsWide(cp)) << static_cast<uint32_t>(cp);
 }
 
+TEST(Utf8Test, ToUpperCapitalisesLatinLettersAndKeepsChinese) {
+  EXPECT_EQ(Utf8::ToUpper("Reveal the print 2x"), "REVEAL THE PRINT 2X");
+  EXPECT_EQ(Utf8::ToUpper("刷出指纹 dna"), "刷出指纹 DNA");
+  EXPECT_EQ(Utf8::ToUpper(""), "");
+}
+
 }  // namespace
