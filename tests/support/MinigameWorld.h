@@ -1,7 +1,7 @@
 #pragma once
 // A case cut down to what one minigame step needs, for the minigame kinds' tests: the
 // scripted devices (haptics recorded), silent audio with the game's clips, the application
-// manager and its player data, the main camera, the screen fader and the pointer service,
+// manager and its player data, the main camera, the screen fader, the pointer service over an input surface covering the screen,
 // and a level that runs the steps it is given. The player's finger reaches the step through
 // the input system, as on the phone. Header only: it needs the game, which only the
 // minigame test programs link.
@@ -20,7 +20,9 @@
 #include "data/GameDatas.h"
 #include "game/AMinigameManager.h"
 #include "game/FXManager.h"
+#include "game/InputManager.h"
 #include "game/Level.h"
+#include "game/SlideArea.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioDevice.h"
@@ -30,8 +32,14 @@
 #include "platform/input/InputSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/setup/DeviceServices.h"
-#include "platform/setup/Devices.h"
+#include "platform/core/Engine.h"
 #include "platform/setup/EngineSetup.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiWidgets.h"
 #include "support/Finger.h"
 #include "support/TestWorld.h"
 
@@ -43,7 +51,7 @@ class MinigameWorld {
   static constexpr int kScreenHeight = 960;
 
   MinigameWorld() : m_devices(platform::DeviceServices::Scripted()) {
-    platform::Devices::Set(&m_devices);
+    platform::Engine::Provide<platform::DeviceServices>(&m_devices);
     platform::Screen::SetSize(kScreenWidth, kScreenHeight);
     TestWorldOptions options;
     options.registerContent = content::RegisterAll;
@@ -55,6 +63,7 @@ class MinigameWorld {
     m_world->StepUntil([] { return ApplicationManager::utcInitialized(); }, 10, 0.0);
     platform::GameObject::Create("AudioMrg").AddComponent<AudioMrg>();
     BuildCamera();
+    BuildPointerService();
     m_levelRoot = &platform::GameObject::Create("Level");
     platform::GameObject::Create("FXManager").AddComponent<FXManager>().m_camAnimator = m_cameraAnimator;
     AMinigameManager::onFinishedDelay->Add([this](bool win) { results.push_back(win); });
@@ -62,7 +71,7 @@ class MinigameWorld {
 
   ~MinigameWorld() {
     m_world.reset();
-    platform::Devices::Reset();
+    platform::Engine::Provide<platform::DeviceServices>(nullptr);
   }
 
   TestWorld& world() { return *m_world; }
@@ -76,6 +85,8 @@ class MinigameWorld {
   // The tuning values the steps read (the built-in defaults until a test changes them).
   GameSettings& settings() { return ApplicationManager::config()->game; }
   platform::Camera& camera() { return *m_camera; }
+  // The case's screen-space canvas, where the minigame panels go (above the input surface).
+  platform::Transform& canvas() { return *m_canvas; }
 
   // A level holding the given steps (already built under `levelRoot()`), started as the
   // game manager starts a case: the first step is initialised at once.
@@ -111,8 +122,22 @@ class MinigameWorld {
     m_cameraAnimator = &object.AddComponent<platform::Animator>();
   }
 
+  // The case's canvas with the input surface covering the screen, as the case HUD has it.
+  void BuildPointerService() {
+    platform::GameObject::Create("EventSystem").AddComponent<platform::EventSystem>();
+    platform::GameObject& root = platform::GameObject::CreateWith<platform::RectTransform>("Canvas");
+    root.AddComponent<platform::CanvasScaler>();
+    root.AddComponent<platform::Canvas>();
+    root.AddComponent<platform::GraphicRaycaster>();
+    m_canvas = &root.transform();
+    platform::RectTransform& surface = platform::UiWidgets::Stretched("SlideArea", root.transform());
+    auto& area = surface.gameObject().AddComponent<SlideArea>();
+    platform::GameObject::Create("InputManager").AddComponent<InputManager>().m_slideArea = area;
+  }
+
   platform::DeviceServices m_devices;
   std::unique_ptr<TestWorld> m_world;
+  platform::Transform* m_canvas = nullptr;
   platform::Camera* m_camera = nullptr;
   platform::Animator* m_cameraAnimator = nullptr;
   platform::GameObject* m_levelRoot = nullptr;

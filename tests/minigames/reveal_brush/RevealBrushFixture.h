@@ -12,8 +12,6 @@
 #include "minigames/reveal_brush/RevealBrushMinigameManager.h"
 #include "minigames/reveal_brush/RevealBrushMinigamePanel.h"
 #include "platform/core/GameObject.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
 #include "support/MinigameWorld.h"
 
 namespace revealbrushtest {
@@ -32,9 +30,7 @@ class RevealBrushFixture : public testing::Test {
     params.brushType = type;
     params.traces.clear();
     for (glm::vec2 at : traces) params.traces.push_back({"fingerprint_01", at});
-    platform::GameObject& canvas = platform::GameObject::CreateWith<platform::RectTransform>("Canvas");
-    canvas.AddComponent<platform::Canvas>();
-    RevealBrushMinigameManager::attachedUI = &content::RevealBrushStep::BuildPanel(canvas.transform());
+    RevealBrushMinigameManager::attachedUI = &content::RevealBrushStep::BuildPanel(world().canvas());
     manager = &content::RevealBrushStep::Build(params, &world().levelRoot(), {0.0f, 0.0f});
     manager->m_brushDetectionTfm = manager->m_brushContainer;
     world().StartCase({manager});
