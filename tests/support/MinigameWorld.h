@@ -5,8 +5,6 @@
 // and a level that runs the steps it is given. The player's finger reaches the step through
 // the input system, as on the phone. Header only: it needs the game, which only the
 // minigame test programs link.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <vector>
 
@@ -50,13 +48,14 @@ class MinigameWorld {
   static constexpr int kScreenWidth = 540;
   static constexpr int kScreenHeight = 960;
 
-  MinigameWorld() : m_devices(platform::DeviceServices::Scripted()) {
+  // With no render backend nothing is drawn; a picture test hands the off-screen one.
+  explicit MinigameWorld(const platform::Backends& backends = {}) : m_devices(platform::DeviceServices::Scripted()) {
     platform::Engine::Provide<platform::DeviceServices>(&m_devices);
     platform::Screen::SetSize(kScreenWidth, kScreenHeight);
     TestWorldOptions options;
     options.registerContent = content::RegisterAll;
     m_world = std::make_unique<TestWorld>(options);
-    platform::EngineSetup::InstallStandardSystems(m_world->engine(), {});
+    platform::EngineSetup::InstallStandardSystems(m_world->engine(), backends);
     m_world->engine().AddSystem(
         std::make_shared<platform::AudioSystem>(std::make_unique<platform::NullAudioDevice>()));
     platform::GameObject::Create("ApplicationManager").AddComponent<ApplicationManager>();

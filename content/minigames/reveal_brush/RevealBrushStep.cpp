@@ -32,13 +32,16 @@ constexpr int kSurfaceOrder = 0;
 constexpr int kTraceOrder = 1;
 constexpr int kPowderOrder = 2;
 constexpr int kBrushOrder = 3;
+// Pictures are 100 pixels to the unit and the camera shows 96 pixels to the unit, so the
+// surface, drawn for the whole screen, is enlarged to cover it pixel for pixel.
+constexpr float kSurfaceScale = 960.0f / 921.6f;
 // A trace picture is 2.5 units across; on the surface it is a fingertip's size.
 constexpr float kTraceScale = 0.6f;
 // The bristles of the brush picture, from the picture's centre (it leans to the upper right).
+// The finger holds the handle, below and left of them, so it never hides the trace dusted.
 constexpr glm::vec3 kBristles{0.72f, 0.58f, 0.0f};
-// The brush's body sits where the finger is, a little below the bristles, so the finger
-// never hides the trace being dusted.
-constexpr Color kPowder{0.42f, 0.46f, 0.51f, 0.7f};
+// The dust, grey as fingerprint powder.
+constexpr Color kPowder{0.36f, 0.39f, 0.45f, 0.8f};
 constexpr Color kSparkle{1.0f, 0.82f, 0.40f, 1.0f};
 // The revealed traces end in the palette's gold, which reads on the white card and on DNA.
 constexpr Color kHighlight{0.96f, 0.73f, 0.26f, 1.0f};
@@ -60,14 +63,14 @@ platform::ParticleSystem& MakePowder(const std::string& name, Transform& parent,
   powder.sortingOrder = kPowderOrder;
   powder.main().playOnAwake = false;
   powder.main().startLifetime = platform::MinMaxCurve::Between(0.3f, 0.6f);
-  powder.main().startSpeed = platform::MinMaxCurve::Between(0.2f, 0.6f);
+  powder.main().startSpeed = platform::MinMaxCurve::Between(0.6f, 1.4f);
   powder.main().startSize = platform::MinMaxCurve::Between(size * 0.5f, size);
   powder.main().startColor = kPowder;
   powder.main().simulationSpace = platform::ParticleSystemSimulationSpace::World;
   powder.main().maxParticles = 120;
   powder.emission().rateOverTime = rate;
   powder.shape().shapeType = platform::ParticleSystemShapeType::Circle;
-  powder.shape().radius = 0.25f;
+  powder.shape().radius = 0.35f;
   powder.colorOverLifetime().enabled = true;
   powder.colorOverLifetime().color = platform::Gradient::Between(Color::White(), Color::White().WithAlpha(0.0f));
   return powder;
@@ -113,7 +116,9 @@ void BuildBrush(RevealBrushMinigameManager& manager, Transform& step) {
 
 void BuildTraces(RevealBrushMinigameManager& manager, const RevealBrushStepParams& params, Transform& step) {
   GameObject& clue = GameObject::Create("Clue", &step);
-  AddSprite(GameObject::Create("Surface", &clue.transform()), params.surface, kSurfaceOrder);
+  GameObject& surface = GameObject::Create("Surface", &clue.transform());
+  surface.transform().SetLocalScale(glm::vec3(kSurfaceScale));
+  AddSprite(surface, params.surface, kSurfaceOrder);
   for (size_t i = 0; i < params.traces.size(); ++i) {
     GameObject& trace = GameObject::Create("Trace" + std::to_string(i), &clue.transform());
     trace.transform().SetLocalPosition(glm::vec3(params.traces[i].position, 0.0f));
