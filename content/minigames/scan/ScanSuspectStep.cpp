@@ -1,0 +1,145 @@
+#include "content/minigames/scan/ScanSuspectStep.h"
+
+#include <memory>
+
+#include <glm/vec3.hpp>
+
+#include "minigames/scan/ScanSuspectMinigameManager.h"
+#include "minigames/scan/ScanSuspectMinigamePanel.h"
+#include "platform/anim/Tweens.h"
+#include "platform/core/Color.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Prefab.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Resources.h"
+#include "platform/io/Localization.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiWidgets.h"
+#include "ui/AutoDestroy.h"
+#include "ui/PushButton.h"
+#include "ui/RectTransformSizeLerp.h"
+
+namespace content {
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+using platform::Transform;
+
+constexpr int kRoomOrder = 0;
+constexpr int kSuspectOrder = 1;
+constexpr int kScannerOrder = 3;
+constexpr float kRoomScale = 960.0f / 921.6f;  // the room covers the screen pixel for pixel
+constexpr float kSuspectScale = 0.8f;           // a 250-pixel portrait, two units across
+constexpr float kScannerScale = 0.8f;
+// Design units of the canvas per world unit: the canvas is 1920 high, the camera 10 units.
+constexpr float kDesignPerUnit = 192.0f;
+constexpr float kButtonSide = 2.1f * kDesignPerUnit;
+constexpr Color kRing{0.96f, 0.73f, 0.26f, 0.9f};
+constexpr float kRingTime = 0.4f;
+
+platform::SpriteRenderer& AddSprite(GameObject& object, const std::string& picture, int order) {
+  auto& renderer = object.AddComponent<platform::SpriteRenderer>();
+  renderer.sprite = platform::Resources::Load<platform::Sprite>(picture);
+  renderer.sortingOrder = order;
+  return renderer;
+}
+
+void PlaceSuspect(Transform& step, const std::string& name, const std::string& picture, float side) {
+  GameObject& suspect = GameObject::Create(name, &step);
+  suspect.transform().SetLocalPosition(
+      glm::vec3(side * ScanSuspectStep::kSuspectPosition.x, ScanSuspectStep::kSuspectPosition.y, 0.0f));
+  suspect.transform().SetLocalScale(glm::vec3(kSuspectScale));
+  AddSprite(suspect, picture, kSuspectOrder);
+}
+
+// A gold ring that opens and fades where the finger chose, on the panel.
+std::shared_ptr<platform::Prefab> ChoiceFx(Transform& panel) {
+  platform::Ref<Transform> parent(panel);
+  return std::make_shared<platform::Prefab>("ChoiceFX", [parent](Transform*) -> GameObject& {
+    Transform* under = parent.get();
+    GameObject& ring = GameObject::CreateWith<platform::RectTransform>("ChoiceFX", under);
+    static_cast<platform::RectTransform&>(ring.transform()).SetSizeDelta({kButtonSide, kButtonSide});
+    auto& image = ring.AddComponent<platform::Image>();
+    image.sprite = platform::Resources::Load<platform::Sprite>("ui/circle");
+    image.color = kRing;
+    image.raycastTarget = false;
+    platform::Ref<platform::Image> shown(image);
+    platform::Tweens::To<float>(
+        &image, [shown] { return shown ? shown->color.a : 0.0f; },
+        [shown](const float& a) {
+          if (shown) shown->color = shown->color.WithAlpha(a);
+        },
+        0.0f, kRingTime);
+    ring.AddComponent<AutoDestroy>().timer = kRingTime;
+    return ring;
+  });
+}
+
+Tarvel::UI::PushButton& SuspectButton(platform::RectTransform& root, const std::string& name, float side) {
+  const glm::vec2 at = kDesignPerUnit * glm::vec2(side * ScanSuspectStep::kSuspectPosition.x,
+                                                   ScanSuspectStep::kSuspectPosition.y);
+  platform::RectTransform& rect = platform::UiWidgets::Rect(name, root, {0.5f, 0.5f}, at, {kButtonSide, kButtonSide});
+  // The button only catches the finger: the suspect is drawn in the room below it.
+  auto& hit = rect.gameObject().AddComponent<platform::Image>();
+  hit.color = Color::White().WithAlpha(0.0f);
+  auto& button = rect.gameObject().AddComponent<Tarvel::UI::PushButton>();
+  button.targetGraphic = hit;
+  return button;
+}
+
+}  // namespace
+
+ScanSuspectMinigameManager& ScanSuspectStep::Build(const ScanSuspectStepParams& params, Transform* level) {
+  GameObject& step = GameObject::Create("ScanSuspectMinigame", level);
+  step.SetActive(false);
+  auto& manager = step.AddComponent<ScanSuspectMinigameManager>();
+  manager.m_isLeftSuspect = params.isLeftSuspect;
+  manager.m_weaponSprite = platform::Resources::Load<platform::Sprite>(params.weapon);
+  GameObject& room = GameObject::Create("Room", &step.transform());
+  room.transform().SetLocalScale(glm::vec3(kRoomScale));
+  AddSprite(room, "bg/interrogation", kRoomOrder);
+  PlaceSuspect(step.transform(), "LeftSuspect", params.leftSuspect, -1.0f);
+  PlaceSuspect(step.transform(), "RightSuspect", params.rightSuspect, 1.0f);
+  GameObject& scanner = GameObject::Create("Scanner", &step.transform());
+  scanner.transform().SetLocalPosition({0.0f, -3.4f, 0.0f});
+  scanner.transform().SetLocalScale(glm::vec3(kScannerScale));
+  AddSprite(scanner, "props/uv_light", kScannerOrder);
+  manager.m_scannerTransform = scanner.transform();
+  return manager;
+}
+
+ScanSuspectMinigamePanel& ScanSuspectStep::BuildPanel(Transform& canvas) {
+  using platform::UiWidgets;
+  platform::RectTransform& root = UiWidgets::Stretched("ScanSuspectMinigamePanel", canvas);
+  auto& panel = root.gameObject().AddComponent<ScanSuspectMinigamePanel>();
+
+  platform::RectTransform& bar = UiWidgets::Rect("TitleBar", root, {0.5f, 1.0f}, {0.0f, -250.0f}, {1024.0f, 192.0f});
+  bar.gameObject().AddComponent<platform::Image>().sprite = platform::Resources::Load<platform::Sprite>("ui/title_bar");
+  UiWidgets::Label(UiWidgets::Rect("Title", bar, {0.5f, 0.5f}, {0.0f, 12.0f}, {860.0f, 120.0f}),
+                   platform::Localization::Get("scansuspect_title"), 56, Color::White());
+  auto& glide = bar.gameObject().AddComponent<RectTransformSizeLerp>();
+  glide.m_rect = bar;
+  glide.m_sizes = {{1024.0f, 0.0f}, {1024.0f, 192.0f}};
+  panel.m_titleSizeLerp = glide;
+
+  // The weapon on a card under the title.
+  platform::RectTransform& card = UiWidgets::Rect("WeaponCard", root, {0.5f, 1.0f}, {0.0f, -620.0f}, {520.0f, 520.0f});
+  card.gameObject().AddComponent<platform::Image>().sprite = platform::Resources::Load<platform::Sprite>("ui/card");
+  auto& weapon = UiWidgets::Rect("Weapon", card, {0.5f, 0.5f}, {0.0f, 0.0f}, {500.0f, 500.0f})
+                     .gameObject()
+                     .AddComponent<platform::Image>();
+  weapon.raycastTarget = false;
+  panel.m_weaponImage = weapon;
+
+  panel.m_firstSuspectButton = SuspectButton(root, "FirstSuspect", -1.0f);
+  panel.m_secondSuspectButton = SuspectButton(root, "SecondSuspect", 1.0f);
+  panel.m_choiceFX = ChoiceFx(root);
+  return panel;
+}
+
+}  // namespace content

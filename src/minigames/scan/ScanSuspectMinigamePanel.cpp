@@ -1,0 +1,43 @@
+#include "minigames/scan/ScanSuspectMinigamePanel.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "game/FXManager.h"
+
+void ScanSuspectMinigamePanel::Start() {
+  if (auto* first = m_firstSuspectButton.get()) {
+    first->onClick.Add(this, &ScanSuspectMinigamePanel::OnFirstSuspectChoosed);
+  }
+  if (auto* second = m_secondSuspectButton.get()) {
+    second->onClick.Add(this, &ScanSuspectMinigamePanel::OnSecondSuspectChoosed);
+  }
+}
+
+void ScanSuspectMinigamePanel::Init(bool isLeftSuspect, std::shared_ptr<platform::Sprite> weaponSprite) {
+  m_isLeftSuspect = isLeftSuspect;
+  if (platform::Image* weapon = m_weaponImage.get()) weapon->sprite = std::move(weaponSprite);
+  if (RectTransformSizeLerp* bar = m_titleSizeLerp.get()) {
+    bar->SetPos(0, true);
+    bar->SetPos(1, false);
+  }
+}
+
+void ScanSuspectMinigamePanel::OnFirstSuspectChoosed() {
+  SpawnChoiceFx(m_firstSuspectButton.get());
+  ValidateChoice(true);
+}
+
+void ScanSuspectMinigamePanel::OnSecondSuspectChoosed() {
+  SpawnChoiceFx(m_secondSuspectButton.get());
+  ValidateChoice(false);
+}
+
+void ScanSuspectMinigamePanel::SpawnChoiceFx(Tarvel::UI::PushButton* button) {
+  if (!m_choiceFX || !button) return;
+  platform::Instantiate(m_choiceFX, button->transform().position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+}
+
+void ScanSuspectMinigamePanel::ValidateChoice(bool isLeft) {
+  if (*FXManager::IsFading) return;
+  onChoiceDone->Invoke(isLeft == m_isLeftSuspect);
+}

@@ -1,0 +1,90 @@
+// The scan-suspect step through the finger: the scanner follows it over the suspects, one
+// tap decides, a wrong tap loses (and after a second chance the next tap decides again), and
+// a tap during a fade shows its effect but decides nothing.
+#include "game/LoseRVPopup.h"
+#include "platform/core/FindObjects.h"
+#include "ui/AutoDestroy.h"
+#include "minigames/scan/ScanSuspectAutoPlayer.h"
+#include "support/Finger.h"
+#include "tests/minigames/scan/ScanFixture.h"
+
+namespace scantest {
+namespace {
+
+class ScanSuspectTest : public ScanFixture {
+ protected:
+  void Play(ScanSuspectAutoPlayer& player) {
+    for (int frame = 0; player.Play(world().input()) && frame < 200; ++frame) world().world().Step();
+    world().world().Step(2);
+  }
+  ScanSuspectMinigamePanel& panel() { return *ScanSuspectMinigameManager::attachedUI->get(); }
+  static size_t ChoiceEffects() { return platform::FindObjectsOfType<AutoDestroy>().size(); }
+};
+
+TEST_F(ScanSuspectTest, TappingTheGuiltySuspectWinsOnEitherSide) {
+  for (bool guiltyOnTheLeft : {true, false}) {
+    SCOPED_TRACE(guiltyOnTheLeft ? "guilty on the left" : "guilty on the right");
+    TearDown();
+    SetUp();
+    ScanSuspectMinigameManager& step = StartScanSuspect(guiltyOnTheLeft);
+    ScanSuspectAutoPlayer player(step, true);
+    Play(player);
+    EXPECT_EQ(world().results, std::vector<bool>{true});
+    EXPECT_TRUE(playing("discover"));
+    EXPECT_EQ(step.GetMinigameType(), "ScanSuspect");
+  }
+}
+
+TEST_F(ScanSuspectTest, AWrongTapLosesAndAfterTheSecondChanceTheNextTapDecidesAgain) {
+  ScanSuspectMinigameManager& step = StartScanSuspect(true);
+  ScanSuspectAutoPlayer player(step, false);
+  Play(player);
+  ASSERT_EQ(world().results, std::vector<bool>{false});
+  EXPECT_TRUE(*Level::continued) << "the case has used its one tolerated loss";
+
+  // The second-chance video was watched.
+  Level::minigameFinished = false;
+  LoseRVPopup::onSecondChanceGranted->Invoke();
+  player.Restart(true);
+  Play(player);
+  EXPECT_EQ(world().results, (std::vector<bool>{false, true}));
+}
+
+TEST_F(ScanSuspectTest, ATapDuringAFadeShowsItsEffectButDecidesNothing) {
+  StartScanSuspect(true);
+  support::Finger finger = world().finger();
+  world().StartFade();
+  finger.Tap(Centre(*panel().m_firstSuspectButton));
+  EXPECT_EQ(ChoiceEffects(), 1u);
+  world().world().Step(5);
+  EXPECT_TRUE(world().results.empty());
+
+  world().EndFade();
+  finger.Tap(Centre(*panel().m_firstSuspectButton));
+  world().world().Step();
+  EXPECT_EQ(world().results, std::vector<bool>{true});
+}
+
+TEST_F(ScanSuspectTest, TheScannerFollowsTheFingerAsAWorldPointExceptDuringAFade) {
+  ScanSuspectMinigameManager& step = StartScanSuspect(true);
+  const glm::vec3 start = step.m_scannerTransform->position();
+  support::Finger finger = world().finger();
+  world().StartFade();
+  finger.Down(Screen({start.x, start.y}));
+  world().world().Step();
+  finger.MoveTo(Screen({1.5f, 0.5f}));
+  world().world().Step(3);
+  EXPECT_EQ(step.m_scannerTransform->position(), start);
+
+  world().EndFade();
+  finger.MoveTo(Screen({-1.5f, 0.5f}));
+  world().world().Step();
+  EXPECT_NEAR(step.m_scannerTransform->position().x, -1.5f, 1e-4);
+  EXPECT_NEAR(step.m_scannerTransform->position().y, 0.5f, 1e-4);
+  EXPECT_EQ(step.m_scannerTransform->position().z, start.z);
+  EXPECT_TRUE(world().results.empty()) << "moving the scanner over the suspects chooses none";
+  EXPECT_EQ(panel().m_weaponImage->sprite, step.m_weaponSprite);
+}
+
+}  // namespace
+}  // namespace scantest
