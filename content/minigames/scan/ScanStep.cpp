@@ -45,7 +45,8 @@ constexpr glm::vec2 kWindowOffset{0.0f, 0.26f};
 constexpr float kWindowRadius = 0.3f;
 constexpr float kPropScale = 0.7f;
 constexpr float kHideTime = 0.3f;
-constexpr Color kGaugeInk{0.17f, 0.18f, 0.26f, 1.0f};
+constexpr Color kGaugeInk{0.17f, 0.18f, 0.26f, 1.0f};  // the palette's ink
+constexpr Color kPlate{1.0f, 0.96f, 0.88f, 1.0f};       // its cream
 
 platform::SpriteRenderer& AddSprite(GameObject& object, const std::string& picture, int order) {
   auto& renderer = object.AddComponent<platform::SpriteRenderer>();
@@ -83,8 +84,8 @@ Scanner& BuildScanner(Transform& step, ScanMinigamePanel& panel) {
   Transform* gauge = panel.transform().Find("Gauge");
   if (gauge) {
     scanner.m_progressionCG = gauge->gameObject().GetComponent<platform::CanvasGroup>();
-    scanner.m_progressionImage = gauge->Find("Fill")->gameObject().GetComponent<platform::Image>();
-    scanner.m_progressionText = gauge->Find("Percent")->gameObject().GetComponent<platform::Text>();
+    scanner.m_progressionImage = gauge->Find("Track/Fill")->gameObject().GetComponent<platform::Image>();
+    scanner.m_progressionText = gauge->Find("Plate/Percent")->gameObject().GetComponent<platform::Text>();
   }
   return scanner;
 }
@@ -135,17 +136,23 @@ ScanMinigamePanel& ScanStep::BuildPanel(Transform& canvas) {
   glide.m_sizes = {{1024.0f, 0.0f}, {1024.0f, 192.0f}};
   panel.m_titleSizeLerp = glide;
 
-  // The scanner's gauge, low on the screen where the hand does not cover it.
-  platform::RectTransform& gauge = UiWidgets::Rect("Gauge", root, {0.5f, 0.0f}, {0.0f, 260.0f}, {512.0f, 96.0f});
+  // The scanner's gauge, low on the screen where the hand does not cover it, with the
+  // percentage on a light plate beside it (dark ink reads on the plate, not on the bar).
+  platform::RectTransform& gauge = UiWidgets::Rect("Gauge", root, {0.5f, 0.0f}, {0.0f, 260.0f}, {720.0f, 96.0f});
   gauge.gameObject().AddComponent<platform::CanvasGroup>().alpha = 0.0f;
-  gauge.gameObject().AddComponent<platform::Image>().sprite = platform::Resources::Load<platform::Sprite>("ui/gauge_back");
-  auto& fill = UiWidgets::Stretched("Fill", gauge).gameObject().AddComponent<platform::Image>();
+  platform::RectTransform& track = UiWidgets::Rect("Track", gauge, {0.0f, 0.5f}, {256.0f, 0.0f}, {512.0f, 96.0f});
+  track.gameObject().AddComponent<platform::Image>().sprite = platform::Resources::Load<platform::Sprite>("ui/gauge_back");
+  auto& fill = UiWidgets::Stretched("Fill", track).gameObject().AddComponent<platform::Image>();
   fill.sprite = platform::Resources::Load<platform::Sprite>("ui/gauge_fill");
   fill.type = platform::Image::Type::Filled;
   fill.fillMethod = platform::Image::FillMethod::Horizontal;
   fill.fillOrigin = static_cast<int>(platform::Image::OriginHorizontal::Left);
   fill.SetFillAmount(1.0f);  // a full gauge: what counts as a complete scan
-  UiWidgets::Label(UiWidgets::Stretched("Percent", gauge), "0%", 48, kGaugeInk);
+  platform::RectTransform& plate = UiWidgets::Rect("Plate", gauge, {1.0f, 0.5f}, {-90.0f, 0.0f}, {180.0f, 96.0f});
+  auto& plateImage = plate.gameObject().AddComponent<platform::Image>();
+  plateImage.sprite = platform::Resources::Load<platform::Sprite>("ui/round_rect");
+  plateImage.color = kPlate;
+  UiWidgets::Label(UiWidgets::Stretched("Percent", plate), "0%", 48, kGaugeInk);
   return panel;
 }
 
