@@ -1,10 +1,9 @@
 #pragma once
 // A case cut down to what one minigame step needs, for the minigame kinds' tests: the
 // scripted devices (haptics recorded), silent audio with the game's clips, the application
-// manager and its player data, the main camera, the screen fader, the pointer service over an input surface covering the screen,
-// and a level that runs the steps it is given. The player's finger reaches the step through
-// the input system, as on the phone. Header only: it needs the game, which only the
-// minigame test programs link.
+// manager and its player data, the main camera, the screen fader, the pointer service over an input surface covering
+// the screen, and a level that runs the steps it is given. The player's finger reaches the step through the input
+// system, as on the phone. Header only: it needs the game, which only the minigame test programs link.
 #include <memory>
 #include <vector>
 
@@ -24,13 +23,13 @@
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioDevice.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 #include "platform/device/RecordingHaptics.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/setup/DeviceServices.h"
-#include "platform/core/Engine.h"
 #include "platform/setup/EngineSetup.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -56,8 +55,7 @@ class MinigameWorld {
     options.registerContent = content::RegisterAll;
     m_world = std::make_unique<TestWorld>(options);
     platform::EngineSetup::InstallStandardSystems(m_world->engine(), backends);
-    m_world->engine().AddSystem(
-        std::make_shared<platform::AudioSystem>(std::make_unique<platform::NullAudioDevice>()));
+    m_world->engine().AddSystem(std::make_shared<platform::AudioSystem>(std::make_unique<platform::NullAudioDevice>()));
     platform::GameObject::Create("ApplicationManager").AddComponent<ApplicationManager>();
     m_world->StepUntil([] { return ApplicationManager::utcInitialized(); }, 10, 0.0);
     platform::GameObject::Create("AudioMrg").AddComponent<AudioMrg>();

@@ -154,7 +154,8 @@ RevealBrushMinigamePanel& RevealBrushStep::BuildPanel(Transform& canvas) {
       platform::UiWidgets::Rect("TitleBar", root, {0.5f, 1.0f}, {0.0f, -250.0f}, {1024.0f, 192.0f});
   auto& ribbon = bar.gameObject().AddComponent<platform::Image>();
   ribbon.sprite = platform::Resources::Load<platform::Sprite>("ui/title_bar");
-  platform::RectTransform& label = platform::UiWidgets::Rect("Title", bar, {0.5f, 0.5f}, {0.0f, 12.0f}, {860.0f, 120.0f});
+  platform::RectTransform& label =
+      platform::UiWidgets::Rect("Title", bar, {0.5f, 0.5f}, {0.0f, 12.0f}, {860.0f, 120.0f});
   platform::UiWidgets::Label(label, "", 56, Color::White());
   auto& glide = bar.gameObject().AddComponent<RectTransformSizeLerp>();
   glide.m_rect = bar;

@@ -18,8 +18,8 @@ class RevealBrushMinigamePanel;
 namespace content {
 
 struct RevealBrushTrace {
-  std::string picture;          // "fingerprint_03", "adn-2"
-  glm::vec2 position{0.0f};     // world units from the step's centre
+  std::string picture;       // "fingerprint_03", "adn-2"
+  glm::vec2 position{0.0f};  // world units from the step's centre
 };
 
 struct RevealBrushStepParams {

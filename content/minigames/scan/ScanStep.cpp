@@ -46,7 +46,7 @@ constexpr float kWindowRadius = 0.3f;
 constexpr float kPropScale = 0.7f;
 constexpr float kHideTime = 0.3f;
 constexpr Color kGaugeInk{0.17f, 0.18f, 0.26f, 1.0f};  // the palette's ink
-constexpr Color kPlate{1.0f, 0.96f, 0.88f, 1.0f};       // its cream
+constexpr Color kPlate{1.0f, 0.96f, 0.88f, 1.0f};      // its cream
 
 platform::SpriteRenderer& AddSprite(GameObject& object, const std::string& picture, int order) {
   auto& renderer = object.AddComponent<platform::SpriteRenderer>();
@@ -129,8 +129,8 @@ ScanMinigamePanel& ScanStep::BuildPanel(Transform& canvas) {
 
   platform::RectTransform& bar = UiWidgets::Rect("TitleBar", root, {0.5f, 1.0f}, {0.0f, -250.0f}, {1024.0f, 192.0f});
   bar.gameObject().AddComponent<platform::Image>().sprite = platform::Resources::Load<platform::Sprite>("ui/title_bar");
-  panel.m_title = UiWidgets::Label(UiWidgets::Rect("Title", bar, {0.5f, 0.5f}, {0.0f, 12.0f}, {860.0f, 120.0f}), "",
-                                   56, Color::White());
+  panel.m_title = UiWidgets::Label(UiWidgets::Rect("Title", bar, {0.5f, 0.5f}, {0.0f, 12.0f}, {860.0f, 120.0f}), "", 56,
+                                   Color::White());
   auto& glide = bar.gameObject().AddComponent<RectTransformSizeLerp>();
   glide.m_rect = bar;
   glide.m_sizes = {{1024.0f, 0.0f}, {1024.0f, 192.0f}};
@@ -141,7 +141,8 @@ ScanMinigamePanel& ScanStep::BuildPanel(Transform& canvas) {
   platform::RectTransform& gauge = UiWidgets::Rect("Gauge", root, {0.5f, 0.0f}, {0.0f, 260.0f}, {720.0f, 96.0f});
   gauge.gameObject().AddComponent<platform::CanvasGroup>().alpha = 0.0f;
   platform::RectTransform& track = UiWidgets::Rect("Track", gauge, {0.0f, 0.5f}, {256.0f, 0.0f}, {512.0f, 96.0f});
-  track.gameObject().AddComponent<platform::Image>().sprite = platform::Resources::Load<platform::Sprite>("ui/gauge_back");
+  track.gameObject().AddComponent<platform::Image>().sprite =
+      platform::Resources::Load<platform::Sprite>("ui/gauge_back");
   auto& fill = UiWidgets::Stretched("Fill", track).gameObject().AddComponent<platform::Image>();
   fill.sprite = platform::Resources::Load<platform::Sprite>("ui/gauge_fill");
   fill.type = platform::Image::Type::Filled;

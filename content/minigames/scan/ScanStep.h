@@ -24,10 +24,10 @@ struct ScanProp {
 
 struct ScanStepParams {
   ScanType scanType = ScanType::Fingerprint;
-  std::string scene = "bg/room";         // the crime scene
+  std::string scene = "bg/room";            // the crime scene
   std::string evidence = "fingerprint_00";  // the hidden evidence's picture (the clue picture)
   glm::vec2 evidencePosition{0.0f, 0.0f};
-  float evidenceRadius = 0.5f;           // how close the scanner's window must come
+  float evidenceRadius = 0.5f;  // how close the scanner's window must come
   // Things lying about: the scanner passes over them without a reading.
   std::vector<ScanProp> props;
 };
@@ -36,8 +36,7 @@ class ScanStep {
  public:
   // The step's object under `level`, inactive (the level shows only its current step). The
   // scanner follows the cursor as world coordinates, so the step sits at the world's centre.
-  static ScanMinigameManager& Build(const ScanStepParams& params, platform::Transform* level,
-                                    ScanMinigamePanel& panel);
+  static ScanMinigameManager& Build(const ScanStepParams& params, platform::Transform* level, ScanMinigamePanel& panel);
   // The panel, under the case's canvas.
   static ScanMinigamePanel& BuildPanel(platform::Transform& canvas);
 };

@@ -34,7 +34,7 @@ constexpr int kRoomOrder = 0;
 constexpr int kSuspectOrder = 1;
 constexpr int kScannerOrder = 3;
 constexpr float kRoomScale = 960.0f / 921.6f;  // the room covers the screen pixel for pixel
-constexpr float kSuspectScale = 0.8f;           // a 250-pixel portrait, two units across
+constexpr float kSuspectScale = 0.8f;          // a 250-pixel portrait, two units across
 constexpr float kScannerScale = 0.8f;
 // Design units of the canvas per world unit: the canvas is 1920 high, the camera 10 units.
 constexpr float kDesignPerUnit = 192.0f;
@@ -81,8 +81,8 @@ std::shared_ptr<platform::Prefab> ChoiceFx(Transform& panel) {
 }
 
 Tarvel::UI::PushButton& SuspectButton(platform::RectTransform& root, const std::string& name, float side) {
-  const glm::vec2 at = kDesignPerUnit * glm::vec2(side * ScanSuspectStep::kSuspectPosition.x,
-                                                   ScanSuspectStep::kSuspectPosition.y);
+  const glm::vec2 at =
+      kDesignPerUnit * glm::vec2(side * ScanSuspectStep::kSuspectPosition.x, ScanSuspectStep::kSuspectPosition.y);
   platform::RectTransform& rect = platform::UiWidgets::Rect(name, root, {0.5f, 0.5f}, at, {kButtonSide, kButtonSide});
   // The button only catches the finger: the suspect is drawn in the room below it.
   auto& hit = rect.gameObject().AddComponent<platform::Image>();

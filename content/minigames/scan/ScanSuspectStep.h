@@ -15,10 +15,10 @@ class ScanSuspectMinigamePanel;
 namespace content {
 
 struct ScanSuspectStepParams {
-  std::string weapon = "knife";           // the weapon's picture
-  std::string leftSuspect = "vilain-1";   // the suspects' portraits
+  std::string weapon = "knife";          // the weapon's picture
+  std::string leftSuspect = "vilain-1";  // the suspects' portraits
   std::string rightSuspect = "vilain-2";
-  bool isLeftSuspect = true;              // the guilty one is on the left
+  bool isLeftSuspect = true;  // the guilty one is on the left
 };
 
 class ScanSuspectStep {

@@ -7,9 +7,9 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "minigames/reveal_brush/RevealBrushMinigameManager.h"
 #include "platform/core/Ref.h"
 #include "platform/input/InputSystem.h"
-#include "minigames/reveal_brush/RevealBrushMinigameManager.h"
 
 class RevealBrushAutoPlayer {
  public:

@@ -73,8 +73,10 @@ void RevealBrushMinigameManager::Init(int32_t stepIndex) {
 
 std::string RevealBrushMinigameManager::ChooseTitle() const {
   switch (m_brushType) {
-    case BrushType::DNA: return platform::Localization::Get("revealbrush_reveal_dna");
-    case BrushType::Fingerprint: return platform::Localization::Get("revealbrush_reveal_fingerprint");
+    case BrushType::DNA:
+      return platform::Localization::Get("revealbrush_reveal_dna");
+    case BrushType::Fingerprint:
+      return platform::Localization::Get("revealbrush_reveal_fingerprint");
   }
   return "NO TITLE";
 }
@@ -172,7 +174,8 @@ platform::Coroutine RevealBrushMinigameManager::EndSequence() {
   while (elapsed < m_endDelay) {
     elapsed += platform::Time::deltaTime();
     const float p = elapsed / m_endDelay;
-    const platform::Color tint = platform::Color::Lerp(baseColor, m_highlightColor, m_endCurve.Evaluate(p)).WithAlpha(1.0f);
+    const platform::Color tint =
+        platform::Color::Lerp(baseColor, m_highlightColor, m_endCurve.Evaluate(p)).WithAlpha(1.0f);
     for (Fingerprint& fingerprint : m_fingerprints) {
       if (fingerprint.spriteRenderer) fingerprint.spriteRenderer->color = tint;
     }

@@ -32,10 +32,10 @@ class RevealBrushMinigameManager : public AMinigameManager {
 
   // set by content
   BrushType m_brushType = BrushType::Fingerprint;
-  platform::Ref<platform::Transform> m_brushContainer;      // follows the finger
-  platform::Ref<platform::Transform> m_brushRotationPivot;  // child of the brush that wobbles
-  platform::Ref<platform::Transform> m_brushDetectionTfm;   // the tip whose distance counts
-  platform::Ref<platform::Transform> m_clue;                // carries the traces
+  platform::Ref<platform::Transform> m_brushContainer;                                // follows the finger
+  platform::Ref<platform::Transform> m_brushRotationPivot;                            // child of the brush that wobbles
+  platform::Ref<platform::Transform> m_brushDetectionTfm;                             // the tip whose distance counts
+  platform::Ref<platform::Transform> m_clue;                                          // carries the traces
   std::vector<platform::Ref<platform::SpriteRenderer>> m_fingerprintsSpriteRenderer;  // at least one
   platform::Ref<platform::ParticleSystem> m_powderSmall;
   platform::Ref<platform::ParticleSystem> m_powderBig;

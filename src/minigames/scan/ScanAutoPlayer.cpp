@@ -2,8 +2,8 @@
 
 #include <glm/geometric.hpp>
 
-#include "platform/core/GameObject.h"
 #include "minigames/scan/ScanPointer.h"
+#include "platform/core/GameObject.h"
 
 namespace {
 

@@ -27,15 +27,19 @@ void ScanMinigameManager::Init(int32_t stepIndex) {
   m_title = ChooseTitle();
   if (ScanMinigamePanel* panel = attachedUI->get()) panel->Init(m_title);
   gameObject().SetActive(true);
-  if (Scanner* scanner = m_scanner.get()) scanner->transform().SetPosition(CurrentSettings::Game().scanGPEScannerStartPos);
+  if (Scanner* scanner = m_scanner.get())
+    scanner->transform().SetPosition(CurrentSettings::Game().scanGPEScannerStartPos);
   m_isInitialized = true;
 }
 
 std::string ScanMinigameManager::ChooseTitle() const {
   switch (m_scanType) {
-    case ScanType::Weapon: return platform::Localization::Get("scan_search_weapon");
-    case ScanType::DNA: return platform::Localization::Get("scan_scan_dna");
-    case ScanType::Fingerprint: return platform::Localization::Get("scan_scan_fingerprint");
+    case ScanType::Weapon:
+      return platform::Localization::Get("scan_search_weapon");
+    case ScanType::DNA:
+      return platform::Localization::Get("scan_scan_dna");
+    case ScanType::Fingerprint:
+      return platform::Localization::Get("scan_scan_fingerprint");
   }
   return "NO TITLE";
 }
@@ -55,6 +59,4 @@ void ScanMinigameManager::OnEvidenceFound() { Finish(true, kFinishDelay); }
 
 void ScanMinigameManager::OnEnable() { Scanner::onEvidenceFound->Add(this, &ScanMinigameManager::OnEvidenceFound); }
 
-void ScanMinigameManager::OnDisable() {
-  Scanner::onEvidenceFound->Remove(this, &ScanMinigameManager::OnEvidenceFound);
-}
+void ScanMinigameManager::OnDisable() { Scanner::onEvidenceFound->Remove(this, &ScanMinigameManager::OnEvidenceFound); }

@@ -2,11 +2,11 @@
 // tap decides, a wrong tap loses (and after a second chance the next tap decides again), and
 // a tap during a fade shows its effect but decides nothing.
 #include "game/LoseRVPopup.h"
-#include "platform/core/FindObjects.h"
-#include "ui/AutoDestroy.h"
 #include "minigames/scan/ScanSuspectAutoPlayer.h"
+#include "platform/core/FindObjects.h"
 #include "support/Finger.h"
 #include "tests/minigames/scan/ScanFixture.h"
+#include "ui/AutoDestroy.h"
 
 namespace scantest {
 namespace {
