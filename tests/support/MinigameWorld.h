@@ -25,6 +25,7 @@
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Screen.h"
 #include "platform/device/RecordingHaptics.h"
 #include "platform/input/InputSystem.h"
@@ -39,6 +40,8 @@
 #include "platform/ui/UiWidgets.h"
 #include "support/Finger.h"
 #include "support/TestWorld.h"
+#include "ui/AUIPanel.h"
+#include "ui/TypeKey.h"
 
 namespace support {
 
@@ -64,6 +67,7 @@ class MinigameWorld {
     m_levelRoot = &platform::GameObject::Create("Level");
     platform::GameObject::Create("FXManager").AddComponent<FXManager>().m_camAnimator = m_cameraAnimator;
     AMinigameManager::onFinishedDelay->Add([this](bool win) { results.push_back(win); });
+    AMinigameManager::onInit->Add([this](Tarvel::UI::TypeKey type, int32_t) { ShowOnly(type); });
   }
 
   ~MinigameWorld() {
@@ -94,6 +98,22 @@ class MinigameWorld {
     for (AMinigameManager* step : steps) level.minigames.emplace_back(step);
     level.Init(0);
     return level;
+  }
+
+  // A minigame panel of the case: as the case HUD does, the world shows only the panel of
+  // the step that starts (panels are full-screen and would catch each other's touches).
+  template <class TPanel>
+  TPanel& AddPanel(TPanel& panel) {
+    m_panels.emplace_back(&panel);
+    return panel;
+  }
+
+  // The screen fader's clips ending: the cover (the level then starts the next step), the
+  // found-evidence effect and the uncover.
+  void FinishFadeIn() { FXManager::Instance()->OnFadeInCompleteAE(); }
+  void FinishTransition() {
+    FXManager::Instance()->OnEndMinigameAnimationCompletedAE();
+    EndFade();
   }
 
   // Where a world point shows on the screen (pixels from the bottom-left corner).
@@ -132,8 +152,15 @@ class MinigameWorld {
     platform::GameObject::Create("InputManager").AddComponent<InputManager>().m_slideArea = area;
   }
 
+  void ShowOnly(Tarvel::UI::TypeKey type) {
+    for (const auto& panel : m_panels) {
+      if (panel) panel->gameObject().SetActive(panel->GetType() == type);
+    }
+  }
+
   platform::DeviceServices m_devices;
   std::unique_ptr<TestWorld> m_world;
+  std::vector<platform::Ref<Tarvel::UI::AUIPanel>> m_panels;
   platform::Transform* m_canvas = nullptr;
   platform::Camera* m_camera = nullptr;
   platform::Animator* m_cameraAnimator = nullptr;
