@@ -2,7 +2,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "minigames/scan/ScanPointer.h"
+#include "game/AutoPlayFinger.h"
 #include "platform/core/GameObject.h"
 
 namespace {
@@ -36,17 +36,13 @@ bool ScanAutoPlayer::Play(platform::InputSystem& input) {
   if (!evidence) return false;
   if (!m_down) {
     // Picks the scanner up where it lies.
-    const std::optional<glm::vec2> start = ScanPointer::ScreenOf(scanner->transform().position());
-    if (!start) return true;
-    m_at = *start;
+    m_at = AutoPlayFinger::ScreenOf(glm::vec2(scanner->transform().position()));
     input.InjectPointerDown(m_fingerId, m_at);
     m_down = true;
     return true;
   }
   // The scanner's middle over the evidence puts its window, just above, on it too.
-  const std::optional<glm::vec2> target = ScanPointer::ScreenOf(*evidence);
-  if (!target) return true;
-  const glm::vec2 way = *target - m_at;
+  const glm::vec2 way = AutoPlayFinger::ScreenOf(glm::vec2(*evidence)) - m_at;
   if (glm::length(way) > 0.5f) {
     m_at += glm::length(way) > kSweepPixels ? glm::normalize(way) * kSweepPixels : way;
     input.InjectPointerMove(m_fingerId, m_at);

@@ -1,6 +1,6 @@
 #include "minigames/scan/ScanSuspectAutoPlayer.h"
 
-#include "minigames/scan/ScanPointer.h"
+#include "game/AutoPlayFinger.h"
 #include "minigames/scan/ScanSuspectMinigamePanel.h"
 #include "platform/ui/RectTransform.h"
 
@@ -41,9 +41,7 @@ bool ScanSuspectAutoPlayer::Play(platform::InputSystem& input) {
   const int frame = m_frame++;
   if (frame == 0) {
     if (!m_manager->m_scannerTransform) return false;
-    const std::optional<glm::vec2> scanner = ScanPointer::ScreenOf(m_manager->m_scannerTransform->position());
-    if (!scanner) return false;
-    m_start = *scanner;
+    m_start = AutoPlayFinger::ScreenOf(glm::vec2(m_manager->m_scannerTransform->position()));
     input.InjectPointerDown(m_fingerId, m_start);
   } else if (frame < kSweepFrames) {
     const int third = kSweepFrames / 3;

@@ -8,9 +8,9 @@
 
 #include "content/minigames/scan/ScanStep.h"
 #include "content/minigames/scan/ScanSuspectStep.h"
+#include "game/AutoPlayFinger.h"
 #include "minigames/scan/ScanMinigameManager.h"
 #include "minigames/scan/ScanMinigamePanel.h"
-#include "minigames/scan/ScanPointer.h"
 #include "minigames/scan/ScanSuspectMinigameManager.h"
 #include "minigames/scan/ScanSuspectMinigamePanel.h"
 #include "platform/core/GameObject.h"
@@ -52,7 +52,7 @@ class ScanFixture : public testing::Test {
   }
 
   // The screen pixel whose cursor is this world point.
-  static glm::vec2 Screen(glm::vec2 world) { return *ScanPointer::ScreenOf(glm::vec3(world, 0.0f)); }
+  static glm::vec2 Screen(glm::vec2 world) { return AutoPlayFinger::ScreenOf(world); }
   Scanner& scanner() { return *scan->m_scanner; }
   glm::vec3 scannerAt() { return scan->m_scanner->transform().position(); }
   platform::Text& percent() { return *scanner().m_progressionText; }
