@@ -121,7 +121,7 @@ ScanSuspectMinigamePanel& ScanSuspectStep::BuildPanel(Transform& canvas) {
   platform::RectTransform& bar = UiWidgets::Rect("TitleBar", root, {0.5f, 1.0f}, {0.0f, -250.0f}, {1024.0f, 192.0f});
   bar.gameObject().AddComponent<platform::Image>().sprite = platform::Resources::Load<platform::Sprite>("ui/title_bar");
   UiWidgets::Label(UiWidgets::Rect("Title", bar, {0.5f, 0.5f}, {0.0f, 12.0f}, {860.0f, 120.0f}),
-                   platform::Localization::Get("choice_title"), 56, Color::White());
+                   platform::Localization::Get("scansuspect_title"), 56, Color::White());
   auto& glide = bar.gameObject().AddComponent<RectTransformSizeLerp>();
   glide.m_rect = bar;
   glide.m_sizes = {{1024.0f, 0.0f}, {1024.0f, 192.0f}};
