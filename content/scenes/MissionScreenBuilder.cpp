@@ -23,7 +23,7 @@ using Tarvel::Scene::MainScene::UI::MissionPanel;
 constexpr glm::vec4 kPlateBorder{40.0f, 40.0f, 40.0f, 40.0f};
 constexpr glm::vec4 kGaugeBorder{20.0f, 20.0f, 20.0f, 20.0f};
 constexpr glm::vec2 kRowSize{960.0f, 250.0f};
-constexpr float kFirstRowY = -560.0f;
+constexpr float kFirstRowY = -585.0f;
 constexpr float kRowStep = 280.0f;
 constexpr float kRowGaugeWidth = 420.0f;
 constexpr float kSecretGaugeWidth = 600.0f;
@@ -55,12 +55,12 @@ platform::Text& RowText(RectTransform& parent, const std::string& name, glm::vec
 }
 
 void BuildRequirement(MissionDisplay& row, RectTransform& plate) {
-  RectTransform& normal = UiWidgets::Rect("NormalMission", plate, {0.0f, 1.0f}, {300.0f, -70.0f}, {560.0f, 110.0f});
+  RectTransform& normal = UiWidgets::Rect("NormalMission", plate, {0.0f, 1.0f}, {320.0f, -70.0f}, {560.0f, 110.0f});
   row.m_normalMissionContainer = normal.gameObject();
   row.m_missionInfoTxt = RowText(normal, "Text", {280.0f, 0.0f}, {560.0f, 110.0f}, Skin::kTextSize,
                                  platform::Color::White(), platform::TextAnchor::MiddleLeft);
 
-  RectTransform& collect = UiWidgets::Rect("CollectMission", plate, {0.0f, 1.0f}, {300.0f, -70.0f}, {560.0f, 110.0f});
+  RectTransform& collect = UiWidgets::Rect("CollectMission", plate, {0.0f, 1.0f}, {320.0f, -70.0f}, {560.0f, 110.0f});
   row.m_collectMissionContainer = collect.gameObject();
   // The amount to gather and its currency's icon say it all.
   row.m_collectMissionValueTxt = RowText(collect, "Value", {130.0f, 0.0f}, {260.0f, 100.0f}, Skin::kTitleSize,
@@ -131,7 +131,7 @@ void BuildSecretCase(MissionPanel& panel, RectTransform& root) {
 }
 
 void BuildTimer(MissionPanel& panel, RectTransform& root) {
-  RectTransform& timer = UiWidgets::Rect("Timer", root, {0.5f, 1.0f}, {0.0f, -420.0f}, {760.0f, 80.0f});
+  RectTransform& timer = UiWidgets::Rect("Timer", root, {0.5f, 1.0f}, {0.0f, -400.0f}, {760.0f, 80.0f});
   Skin::Plate(timer);
   Skin::Label(UiWidgets::Rect("Label", timer, {0.0f, 0.5f}, {250.0f, 0.0f}, {460.0f, 70.0f}),
               Skin::Term("missions_new_in"), Skin::kMinTextSize + 4, platform::Color::White(),
