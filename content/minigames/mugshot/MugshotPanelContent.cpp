@@ -1,0 +1,105 @@
+#include "content/minigames/mugshot/MugshotPanelContent.h"
+
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Resources.h"
+#include "platform/core/World.h"
+#include "platform/io/Localization.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiWidgets.h"
+
+namespace content {
+namespace {
+
+using platform::Color;
+using platform::RectTransform;
+using platform::UiWidgets;
+
+constexpr glm::vec2 kTitleSize{1000.0f, 160.0f};
+constexpr glm::vec2 kPreviewSize{380.0f, 380.0f};
+constexpr float kPreviewStripHeight = 60.0f;
+constexpr const char* kStripNames[MugshotMinigamePanel::kStripCount] = {"Top", "MiddleTop", "Middle", "MiddleBottom",
+                                                                          "Bottom"};
+// By MugshotType: face, weapon, DNA, fingerprint.
+const std::vector<Color> kPreviewBackgroundColors = {
+    {0.96f, 0.95f, 0.92f, 1.0f}, {0.96f, 0.95f, 0.92f, 1.0f}, {0.86f, 0.92f, 0.98f, 1.0f}, {0.90f, 0.90f, 0.92f, 1.0f}};
+const std::vector<Color> kPreviewColors = {Color::White(), Color::White(), Color::White(), Color::White()};
+
+platform::Image& Picture(RectTransform& rect, const std::string& sprite, Color color = Color::White()) {
+  platform::Image& image = UiWidgets::Fill(rect, color);
+  image.sprite = platform::Resources::Load<platform::Sprite>(sprite);
+  image.raycastTarget = false;
+  return image;
+}
+
+RectTransformSizeLerp& SizeLerp(RectTransform& rect, glm::vec2 open) {
+  auto& lerp = rect.gameObject().AddComponent<RectTransformSizeLerp>();
+  lerp.m_rect = rect;
+  lerp.m_sizes = {{open.x, 0.0f}, open};
+  lerp.m_damp = 12.0f;
+  return lerp;
+}
+
+void BuildTitle(MugshotMinigamePanel& panel, RectTransform& root) {
+  RectTransform& bar = UiWidgets::Rect("TitleBar", root, {0.5f, 1.0f}, {0.0f, -230.0f}, kTitleSize);
+  Picture(bar, "ui/title_bar");
+  RectTransform& label = UiWidgets::Stretched("Objective", bar);
+  platform::Text& text = UiWidgets::Label(label, "", 52, Color::White());
+  text.raycastTarget = false;
+  panel.m_objectiveText = text;
+  panel.m_sizeLerps.emplace_back(SizeLerp(bar, kTitleSize));
+}
+
+// Five bands stacked in the block's middle, each stretched across its own fifth.
+void BuildPreview(MugshotMinigamePanel& panel, RectTransform& root) {
+  RectTransform& block = UiWidgets::Rect("Preview", root, {0.5f, 0.0f}, {0.0f, 290.0f}, kPreviewSize);
+  panel.m_previewBackground = Picture(block, "ui/round_rect");
+  RectTransform& frame = UiWidgets::Rect("Frame", block, {0.5f, 0.5f}, {0.0f, 0.0f},
+                                         {5.0f * kPreviewStripHeight, 5.0f * kPreviewStripHeight});
+  platform::Ref<platform::Image>* parts[] = {&panel.m_cluePartTop, &panel.m_cluePartMiddleTop, &panel.m_cluePartMiddle,
+                                             &panel.m_cluePartMiddleBottom, &panel.m_cluePartBottom};
+  for (int i = 0; i < MugshotMinigamePanel::kStripCount; ++i) {
+    RectTransform& strip = UiWidgets::Stretched(std::string("CluePart") + kStripNames[i], frame);
+    const float top = 1.0f - static_cast<float>(i) / 5.0f;
+    strip.SetAnchorMin({0.0f, top - 0.2f});
+    strip.SetAnchorMax({1.0f, top});
+    platform::Image& image = UiWidgets::Fill(strip, Color::White());
+    image.raycastTarget = false;
+    *parts[i] = image;
+  }
+  panel.m_sizeLerps.emplace_back(SizeLerp(block, kPreviewSize));
+}
+
+void BuildSwipeGuide(MugshotMinigamePanel& panel, RectTransform& root) {
+  RectTransform& guide = UiWidgets::Rect("SwipeGuide", root, {0.5f, 0.0f}, {0.0f, 540.0f}, {900.0f, 90.0f});
+  Picture(UiWidgets::Rect("Arrow", guide, {0.0f, 0.5f}, {60.0f, 0.0f}, {90.0f, 90.0f}), "icons/arrow");
+  RectTransform& plate = UiWidgets::Rect("Plate", guide, {0.5f, 0.5f}, {40.0f, 0.0f}, {700.0f, 80.0f});
+  Picture(plate, "ui/round_rect", {0.13f, 0.14f, 0.18f, 0.85f});
+  platform::Text& text =
+      UiWidgets::Label(UiWidgets::Stretched("Text", plate), platform::Localization::Get("mugshot_swipe_guide"), 40,
+                       Color::White());
+  text.raycastTarget = false;
+  panel.m_swipeGuide = guide.gameObject();
+}
+
+}  // namespace
+
+MugshotMinigamePanel& MugshotPanelContent::Build(platform::Transform& parent) {
+  platform::BuildScope build;
+  auto& root = platform::GameObject::CreateWith<RectTransform>("MugshotMinigamePanel", &parent);
+  RectTransform& rect = *root.GetComponent<RectTransform>();
+  UiWidgets::Stretch(rect);
+  auto& panel = root.AddComponent<MugshotMinigamePanel>();
+  panel.m_previewBackgroundColors = kPreviewBackgroundColors;
+  panel.m_previewColors = kPreviewColors;
+  BuildTitle(panel, rect);
+  BuildPreview(panel, rect);
+  BuildSwipeGuide(panel, rect);
+  root.SetActive(false);
+  return panel;
+}
+
+}  // namespace content
