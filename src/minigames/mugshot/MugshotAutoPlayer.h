@@ -3,6 +3,7 @@
 // sees them and swipes the first strip that does not show the target, the short way round
 // its ring, with a real finger (pointer down, moves over a few frames, up). It waits while
 // the step blocks input (start-up, a slide settling, a fade).
+#include "game/AutoPlayFinger.h"
 #include "minigames/mugshot/MugshotMinigameManager.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -27,10 +28,10 @@ class MugshotAutoPlayer : public platform::Behaviour {
   // The first strip not on the target and which way to swipe it; false when all are right.
   bool ChooseSwipe(int& strip, float& direction) const;
   void Begin(int strip, float direction);
-  glm::vec2 ToScreen(glm::vec2 world) const;
 
+  AutoPlayFinger m_finger{kFingerId};
   Phase m_phase = Phase::Idle;
-  glm::vec2 m_from{0.0f};
+  glm::vec2 m_from{0.0f};  // where the pointer service reads the finger
   glm::vec2 m_to{0.0f};
   int m_frame = 0;
   int m_swipes = 0;
