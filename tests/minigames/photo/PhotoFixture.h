@@ -1,0 +1,158 @@
+#pragma once
+// A photo step in a booted game (so the game assets name the evidence photographs): the
+// engine's standard systems, a camera ten units high over a 720 x 1280 screen (128 pixels
+// a unit), the photo panel, and a driver that runs the step each frame as the level does.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "app/ApplicationManager.h"
+#include "content/Content.h"
+#include "content/minigames/photo/PhotoPanelContent.h"
+#include "content/minigames/photo/PhotoStep.h"
+#include "game/AMinigameManager.h"
+#include "game/FXManager.h"
+#include "game/Level.h"
+#include "minigames/photo/PhotoMinigameManager.h"
+#include "minigames/photo/ScanCamera.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Screen.h"
+#include "platform/device/RecordingHaptics.h"
+#include "platform/render/Camera.h"
+#include "platform/setup/DeviceServices.h"
+#include "platform/core/Engine.h"
+#include "platform/setup/EngineSetup.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "support/Finger.h"
+#include "support/TestWorld.h"
+
+namespace phototest {
+
+// Runs the current step every frame, as the level does.
+class StepDriver : public platform::Behaviour {
+ public:
+  platform::Ref<AMinigameManager> step;
+  void Update() override {
+    if (step && step->gameObject().activeInHierarchy()) step->UpdateManager();
+  }
+};
+
+class PhotoFixture : public ::testing::Test {
+ public:
+  static constexpr int kWidth = 720;
+  static constexpr int kHeight = 1280;
+  static constexpr float kPixelsPerUnit = 128.0f;
+
+ protected:
+  PhotoFixture() : devices(platform::DeviceServices::Scripted()) {
+    platform::Engine::Provide<platform::DeviceServices>(&devices);
+    support::TestWorldOptions options;
+    options.registerContent = content::RegisterAll;
+    world = std::make_unique<support::TestWorld>(options);
+    platform::EngineSetup::InstallStandardSystems(world->engine(), {});
+    platform::Screen::SetSize(kWidth, kHeight);
+    world->engine().LoadSceneNow(0);
+    world->StepUntil([] { return ApplicationManager::currentScene() == "MainScene"; }, 100, 0.0);
+    BuildScene();
+    AMinigameManager::onFinishedDelay->Add([this](bool win) { results.push_back(win); });
+    finger = std::make_unique<support::Finger>(*world);
+  }
+  ~PhotoFixture() override {
+    world.reset();
+    platform::Engine::Provide<platform::DeviceServices>(nullptr);
+  }
+
+  // Three evidences whose photographs go into textures in another order than the list's.
+  static content::PhotoStepRecord ThreeEvidences() {
+    content::PhotoStepRecord record;
+    record.evidences = {{"clues/footprint", {-1.5f, 2.0f}, 2}, {"clues/glove", {1.5f, 0.5f}, 0},
+                        {"clues/bullet", {0.0f, -2.0f}, 1}};
+    return record;
+  }
+
+  PhotoMinigameManager& Build(const content::PhotoStepRecord& record) {
+    photo = &content::PhotoStep::Build(nullptr, record);
+    photo->gameObject().SetActive(false);
+    driver->step = photo;
+    return *photo;
+  }
+  void Start() {
+    photo->Init(0);
+    world->Step();
+  }
+
+  PhotoEvidence& Evidence(size_t i) const { return *photo->m_evidences[i]; }
+  ScanCamera& Viewfinder() const { return *photo->m_scanCameraTransform->GetComponent<ScanCamera>(); }
+  glm::vec3 ViewfinderAt() const { return photo->m_scanCameraTransform->position(); }
+
+  glm::vec2 ScreenOf(glm::vec2 point) const {
+    return glm::vec2(kWidth / 2.0f, kHeight / 2.0f) + point * kPixelsPerUnit;
+  }
+  glm::vec2 ScreenOf(const PhotoEvidence& evidence) const {
+    const glm::vec3 at = evidence.transform().position();
+    return ScreenOf(glm::vec2(at.x, at.y));
+  }
+  // The finger drags the viewfinder from where it is to `to` over a few frames, and stays down.
+  void DragTo(glm::vec2 to, int moves = 5) {
+    const glm::vec3 at = ViewfinderAt();
+    const glm::vec2 from = ScreenOf(glm::vec2(at.x, at.y));
+    if (!m_down) {
+      finger->Down(from);
+      world->Step();
+      m_down = true;
+    }
+    for (int i = 1; i <= moves; ++i) {
+      finger->MoveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(moves)));
+      world->Step();
+    }
+    m_last = to;
+  }
+  void Lift() {
+    finger->Up(m_last);
+    world->Step();
+    m_down = false;
+  }
+  // Onto the evidence, lifted, and held still until its picture is taken.
+  void Photograph(const PhotoEvidence& evidence) {
+    DragTo(ScreenOf(evidence));
+    Lift();
+    world->StepUntil([&] { return evidence.alreadyTaken; }, 120);
+  }
+
+  const std::vector<platform::HapticImpact>& Haptics() const {
+    return static_cast<platform::RecordingHaptics&>(*devices.haptics).Played();
+  }
+
+  platform::DeviceServices devices;
+  std::unique_ptr<support::TestWorld> world;
+  std::unique_ptr<support::Finger> finger;
+  PhotoMinigamePanel* panel = nullptr;
+  PhotoMinigameManager* photo = nullptr;
+  StepDriver* driver = nullptr;
+  std::vector<bool> results;
+
+ private:
+  void BuildScene() {
+    platform::GameObject& camera = platform::GameObject::Create("Main Camera");
+    camera.tag = "MainCamera";
+    camera.transform().SetPosition({0.0f, 0.0f, -3.0f});
+    camera.AddComponent<platform::Camera>().orthographicSize = 5.0f;
+    platform::GameObject& canvas = platform::GameObject::CreateWith<platform::RectTransform>("Canvas");
+    canvas.AddComponent<platform::Canvas>();
+    panel = &content::PhotoPanelContent::Build(canvas.transform(), 3);
+    PhotoMinigameManager::attachedUI = panel;
+    // The HUD opens the step's panel when the step starts.
+    AMinigameManager::onInit->Add([this](Tarvel::UI::TypeKey, int32_t) { panel->gameObject().SetActive(true); });
+    driver = &platform::GameObject::Create("Level").AddComponent<StepDriver>();
+  }
+
+  bool m_down = false;
+  glm::vec2 m_last{0.0f};
+};
+
+}  // namespace phototest
