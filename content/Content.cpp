@@ -6,6 +6,9 @@
 
 #include "channel/ChannelClasses.h"
 #include "content/demo/DemoScene.h"
+#include "content/minigames/mugshot/MugshotScene.h"
+#include "content/minigames/photo/PhotoEvidenceTextures.h"
+#include "content/minigames/photo/PhotoScene.h"
 #include "content/scenes/BootScene.h"
 #include "content/scenes/ContentFolder.h"
 #include "content/scenes/MainScene.h"
@@ -33,9 +36,12 @@ void RegisterAll() {
   platform::SceneManager::RegisterScene("InitScene", BootScene::Build);
   platform::SceneManager::RegisterScene("MainScene", MainScene::Build);
   platform::SceneManager::RegisterScene(DemoScene::kName, DemoScene::Build);
+  platform::SceneManager::RegisterScene(MugshotScene::kName, MugshotScene::Build);
+  platform::SceneManager::RegisterScene(PhotoScene::kName, PhotoScene::Build);
   Qx::ChannelClasses::Register();
   // Clips are found by name in the generated assets, with or without an audio device.
   platform::AudioClipLoader::Install();
+  PhotoEvidenceTextures::Install();
   LoadLocalization();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/ExitDetector.h"
 #include "app/MainSceneManager.h"
+#include "content/minigames/MinigamePanels.h"
 #include "content/scenes/MainPanelBuilder.h"
 #include "content/scenes/MainSceneLayout.h"
 #include "content/scenes/MainSceneServices.h"
@@ -71,6 +72,7 @@ void MainScene::Build() {
   TopBars::Build(layout);
   platform::GameObject& exitPopup = MenuScreens::BuildPopups(layout);
   MainSceneServices::BuildCaseServices(layout, camera);
+  MinigamePanels::Build(layout);
   BuildProcessingPopup(layout);
 
   BuildSceneManager(layout, exitPopup);

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "content/scenes/Skin.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "platform/core/World.h"
-#include "platform/io/Localization.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -18,9 +18,11 @@ using platform::Color;
 using platform::RectTransform;
 using platform::UiWidgets;
 
-constexpr glm::vec2 kTitleSize{1000.0f, 160.0f};
+constexpr glm::vec2 kTitleSize{1000.0f, 150.0f};
 constexpr glm::vec2 kPreviewSize{380.0f, 380.0f};
 constexpr float kPreviewStripHeight = 60.0f;
+// The round corners of the skin's rounded rectangle stay unstretched.
+constexpr glm::vec4 kRoundBorder{20.0f, 20.0f, 20.0f, 20.0f};
 constexpr const char* kStripNames[MugshotMinigamePanel::kStripCount] = {"Top", "MiddleTop", "Middle", "MiddleBottom",
                                                                           "Bottom"};
 // By MugshotType: face, weapon, DNA, fingerprint.
@@ -44,19 +46,19 @@ RectTransformSizeLerp& SizeLerp(RectTransform& rect, glm::vec2 open) {
 }
 
 void BuildTitle(MugshotMinigamePanel& panel, RectTransform& root) {
-  RectTransform& bar = UiWidgets::Rect("TitleBar", root, {0.5f, 1.0f}, {0.0f, -230.0f}, kTitleSize);
-  Picture(bar, "ui/title_bar");
-  RectTransform& label = UiWidgets::Stretched("Objective", bar);
-  platform::Text& text = UiWidgets::Label(label, "", 52, Color::White());
+  platform::Text& text = Skin::TitlePlate(root, {0.0f, -230.0f}, kTitleSize.x, "");
   text.raycastTarget = false;
   panel.m_objectiveText = text;
+  auto& bar = static_cast<RectTransform&>(*text.transform().parent());
+  bar.GetComponent<platform::Image>()->raycastTarget = false;
   panel.m_sizeLerps.emplace_back(SizeLerp(bar, kTitleSize));
 }
 
 // Five bands stacked in the block's middle, each stretched across its own fifth.
 void BuildPreview(MugshotMinigamePanel& panel, RectTransform& root) {
   RectTransform& block = UiWidgets::Rect("Preview", root, {0.5f, 0.0f}, {0.0f, 290.0f}, kPreviewSize);
-  panel.m_previewBackground = Picture(block, "ui/round_rect");
+  panel.m_previewBackground = Skin::Image(block, "ui/round_rect", kRoundBorder);
+  panel.m_previewBackground->raycastTarget = false;
   RectTransform& frame = UiWidgets::Rect("Frame", block, {0.5f, 0.5f}, {0.0f, 0.0f},
                                          {5.0f * kPreviewStripHeight, 5.0f * kPreviewStripHeight});
   platform::Ref<platform::Image>* parts[] = {&panel.m_cluePartTop, &panel.m_cluePartMiddleTop, &panel.m_cluePartMiddle,
@@ -76,11 +78,10 @@ void BuildPreview(MugshotMinigamePanel& panel, RectTransform& root) {
 void BuildSwipeGuide(MugshotMinigamePanel& panel, RectTransform& root) {
   RectTransform& guide = UiWidgets::Rect("SwipeGuide", root, {0.5f, 0.0f}, {0.0f, 540.0f}, {900.0f, 90.0f});
   Picture(UiWidgets::Rect("Arrow", guide, {0.0f, 0.5f}, {60.0f, 0.0f}, {90.0f, 90.0f}), "icons/arrow");
-  RectTransform& plate = UiWidgets::Rect("Plate", guide, {0.5f, 0.5f}, {40.0f, 0.0f}, {700.0f, 80.0f});
-  Picture(plate, "ui/round_rect", {0.13f, 0.14f, 0.18f, 0.85f});
-  platform::Text& text =
-      UiWidgets::Label(UiWidgets::Stretched("Text", plate), platform::Localization::Get("mugshot_swipe_guide"), 40,
-                       Color::White());
+  RectTransform& plate = UiWidgets::Rect("Plate", guide, {0.5f, 0.5f}, {40.0f, 0.0f}, {740.0f, 90.0f});
+  Skin::Plate(plate, 0.8f);
+  RectTransform& area = UiWidgets::Rect("Text", plate, {0.5f, 0.5f}, {0.0f, 0.0f}, {700.0f, 80.0f});
+  platform::Text& text = Skin::Label(area, Skin::Term("mugshot_swipe_guide"), Skin::kTextSize, Color::White());
   text.raycastTarget = false;
   panel.m_swipeGuide = guide.gameObject();
 }

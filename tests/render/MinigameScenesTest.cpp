@@ -1,0 +1,175 @@
+// The mugshot and photo showcase scenes drawn for real by the software renderer at the
+// phone's 540 x 960, on the manual clock, in English and in Chinese: the pictures land where
+// the steps place them, the preview darkens the strip it hides, and each evidence's
+// photograph is drawn into its own shared render texture and shown in its slot. Each run
+// leaves its last frame in screenshots/ of the build folder, to look at.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "content/Content.h"
+#include "content/minigames/mugshot/MugshotScene.h"
+#include "content/minigames/photo/PhotoScene.h"
+#include "minigames/mugshot/MugshotMinigameManager.h"
+#include "minigames/photo/PhotoMinigameManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Screen.h"
+#include "platform/io/AssetPaths.h"
+#include "platform/io/Localization.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/sdl/SdlImageLoader.h"
+#include "platform/sdl/SdlRenderDevice.h"
+#include "platform/sdl/SdlTextRasterizer.h"
+#include "platform/setup/DeviceServices.h"
+#include "platform/core/Engine.h"
+#include "platform/setup/EngineSetup.h"
+#include "platform/ui/RectTransform.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using platform::Color32;
+using platform::PixelBuffer;
+
+// One showcase scene drawn off screen as the headless program draws it.
+class SceneRun {
+ public:
+  SceneRun(const std::string& scene, const std::string& language)
+      : m_device(platform::SdlRenderDevice::CreateOffscreen(540, 960)),
+        m_text(platform::AssetPaths::FontPath()),
+        m_devices(platform::DeviceServices::Scripted()) {
+    platform::Engine::Provide<platform::DeviceServices>(&m_devices);
+    support::TestWorldOptions options;
+    options.registerContent = content::RegisterAll;
+    m_world = std::make_unique<support::TestWorld>(options);
+    platform::Engine& engine = m_world->engine();
+    platform::EngineSetup::InstallStandardSystems(engine, {nullptr, m_device.get(), &m_text, &m_images, nullptr});
+    platform::Engine::Find<platform::RenderSystem>()->onFrameDrawn.Add([this] { m_shot = m_device->ReadPixels({}); });
+    platform::Localization::SetLanguage(language);
+    engine.LoadSceneNow(engine.scenes().IndexOf(scene));
+  }
+  ~SceneRun() {
+    m_world.reset();
+    platform::Engine::Provide<platform::DeviceServices>(nullptr);
+  }
+
+  void Step(int frames = 1) { m_world->Step(frames); }
+  const PixelBuffer& shot() const { return m_shot; }
+  // The last frame's pixel at a world point of the main camera.
+  Color32 AtWorld(glm::vec3 world) const {
+    const glm::vec3 screen = platform::Camera::main()->WorldToScreenPoint(world);
+    return At({screen.x, screen.y});
+  }
+  // The last frame's pixel at a screen point (pixels from the bottom-left).
+  Color32 At(glm::vec2 screen) const {
+    return m_shot.At(static_cast<int>(screen.x), m_shot.height() - 1 - static_cast<int>(screen.y));
+  }
+  // The mean brightness (0..255) of a UI rectangle, inside its edges.
+  float Brightness(const std::string& path) const {
+    auto* object = platform::GameObject::Find(path);
+    if (!object) return -1.0f;
+    const auto corners = static_cast<platform::RectTransform&>(object->transform()).GetWorldCorners();
+    float sum = 0.0f;
+    int count = 0;
+    for (float y = corners[0].y + 2.0f; y < corners[2].y - 2.0f; y += 1.0f) {
+      for (float x = corners[0].x + 2.0f; x < corners[2].x - 2.0f; x += 1.0f) {
+        const Color32 c = At({x, y});
+        sum += (c.r + c.g + c.b) / 3.0f;
+        ++count;
+      }
+    }
+    return count ? sum / static_cast<float>(count) : -1.0f;
+  }
+  void Save(const std::string& name) const {
+    const std::string folder = std::string(DETECTIVE_BINARY_DIR) + "/screenshots";
+    std::filesystem::create_directories(folder);
+    platform::SdlImageLoader::SavePng(folder + "/" + name + ".png", m_shot);
+  }
+  bool ready() const { return m_device != nullptr; }
+
+ private:
+  // The devices outlive the engine, as the program's do.
+  std::unique_ptr<platform::SdlRenderDevice> m_device;
+  platform::SdlTextRasterizer m_text;
+  platform::SdlImageLoader m_images;
+  platform::DeviceServices m_devices;
+  std::unique_ptr<support::TestWorld> m_world;
+  PixelBuffer m_shot;
+};
+
+template <class T>
+T* Find(const std::string& path) {
+  platform::GameObject* object = platform::GameObject::Find(path);
+  return object ? object->GetComponent<T>() : nullptr;
+}
+
+bool Opaque(Color32 c) { return c.a > 200; }
+
+// Every pixel along the middle row of a UI rectangle is a shade of grey.
+bool AllGrey(const SceneRun& run, const std::string& path) {
+  auto* object = platform::GameObject::Find(path);
+  if (!object) return false;
+  const auto corners = static_cast<platform::RectTransform&>(object->transform()).GetWorldCorners();
+  const float y = (corners[0].y + corners[2].y) / 2.0f;
+  for (float x = corners[0].x + 2.0f; x < corners[2].x - 2.0f; x += 1.0f) {
+    const Color32 c = run.At({x, y});
+    if (std::abs(c.r - c.g) > 10 || std::abs(c.g - c.b) > 10) return false;
+  }
+  return true;
+}
+
+TEST(MinigameScenes, TheMugshotDrawsItsStripsAndDarkensThePreviewStripItHides) {
+  for (const char* language : {"en", "zh"}) {
+    SCOPED_TRACE(language);
+    SceneRun run(content::MugshotScene::kName, language);
+    ASSERT_TRUE(run.ready());
+    run.Step(75);
+    run.Save(std::string("mugshot_") + language);
+    auto* mugshot = Find<MugshotMinigameManager>("ShowcaseLevel/Mugshot");
+    ASSERT_NE(mugshot, nullptr);
+    const Color32 backdrop = Color32::From(platform::Camera::main()->backgroundColor);
+    for (int strip = 0; strip < MugshotMinigameManager::kStripCount; ++strip) {
+      const Color32 shown = run.AtWorld(mugshot->CentrePart(strip)->transform().position());
+      EXPECT_NE(shown, backdrop) << "strip " << strip;
+    }
+    // The scene's step hides the middle strip of the preview: a flat grey band, where the
+    // strips it shows keep the picture's colours.
+    EXPECT_TRUE(AllGrey(run, "Canvas/MugshotMinigamePanel/Preview/Frame/CluePartMiddle"));
+    EXPECT_FALSE(AllGrey(run, "Canvas/MugshotMinigamePanel/Preview/Frame/CluePartBottom"));
+  }
+}
+
+TEST(MinigameScenes, EachEvidenceIsPhotographedIntoItsOwnTextureAndShownInItsSlot) {
+  for (const char* language : {"en", "zh"}) {
+    SCOPED_TRACE(language);
+    SceneRun run(content::PhotoScene::kName, language);
+    ASSERT_TRUE(run.ready());
+    run.Step(2);
+    auto* photo = Find<PhotoMinigameManager>("ShowcaseLevel/Photo");
+    ASSERT_NE(photo, nullptr);
+    // Each photograph holds the picture at its middle: the evidence the camera was on.
+    std::vector<PixelBuffer> photographs;
+    for (const auto& evidence : photo->m_evidences) {
+      auto texture = PhotoMinigamePanel::EvidenceTexture(evidence->index);
+      ASSERT_NE(texture, nullptr);
+      PixelBuffer pixels = texture->ReadBack();
+      ASSERT_GT(pixels.width(), 0);
+      EXPECT_TRUE(Opaque(pixels.At(pixels.width() / 2, pixels.height() / 2)));
+      photographs.push_back(std::move(pixels));
+    }
+    EXPECT_NE(photographs[0].bytes(), photographs[1].bytes());
+    EXPECT_NE(photographs[1].bytes(), photographs[2].bytes());
+    // Two photographs taken by the built-in player fill the first two slots.
+    run.Step(150);
+    run.Save(std::string("photo_") + language);
+    ASSERT_GE(photo->evidenceCount(), 2);
+    const float filled = run.Brightness("Canvas/PhotoMinigamePanel/EvidenceBar/Slot0/Photo");
+    const float empty = run.Brightness("Canvas/PhotoMinigamePanel/EvidenceBar/Slot2/Photo");
+    EXPECT_GT(filled, empty + 20.0f);
+  }
+}
+
+}  // namespace
