@@ -26,7 +26,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Texture2D.h"
 #include "platform/setup/DeviceServices.h"
-#include "platform/setup/Devices.h"
+#include "platform/core/Engine.h"
 #include "platform/setup/EngineSetup.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -53,7 +53,7 @@ class MugshotFixture : public ::testing::Test {
  protected:
 
   MugshotFixture() : devices(platform::DeviceServices::Scripted()) {
-    platform::Devices::Set(&devices);
+    platform::Engine::Provide<platform::DeviceServices>(&devices);
     support::TestWorldOptions options;
     options.registerContent = content::RegisterAll;
     world = std::make_unique<support::TestWorld>(options);
@@ -66,7 +66,7 @@ class MugshotFixture : public ::testing::Test {
   }
   ~MugshotFixture() override {
     world.reset();
-    platform::Devices::Reset();
+    platform::Engine::Provide<platform::DeviceServices>(nullptr);
   }
 
   // Builds the step (inactive, as a level holds it) from the record.
