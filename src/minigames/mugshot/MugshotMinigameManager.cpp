@@ -139,14 +139,11 @@ void MugshotMinigameManager::ShowBackground() {
 // from the catalogue, one per strip in turn.
 void MugshotMinigameManager::FillRings() {
   const int32_t n = GetSpritesLength();
-  std::vector<Picture> catalogue;
-  catalogue.reserve(static_cast<size_t>(n));
-  for (int32_t index = 0; index < n; ++index) catalogue.push_back(GetSprite(index));
   for (int i = 0; i < kStripCount; ++i) StripAt(i).sprites.AddLast(m_targetSprite);
   const int32_t draws = std::min(m_otherPartCount, n);
   for (int32_t draw = 0; draw < draws; ++draw) {
     for (int i = 0; i < kStripCount; ++i) {
-      if (!AppendOtherPart(StripAt(i).sprites, catalogue)) {
+      if (!AppendOtherPart(StripAt(i).sprites, n)) {
         platform::Log::Error("Mugshot: the catalogue holds too few pictures for " + std::to_string(m_otherPartCount) +
                              " other parts");
         return;
@@ -156,17 +153,23 @@ void MugshotMinigameManager::FillRings() {
 }
 
 // Draws until it finds a picture the ring does not hold yet. A catalogue with nothing left
-// to offer would draw for ever, so that case appends nothing and answers false.
-bool MugshotMinigameManager::AppendOtherPart(SpriteRing& ring, const std::vector<Picture>& catalogue) {
-  const bool anyLeft = std::any_of(catalogue.begin(), catalogue.end(),
-                                   [&ring](const Picture& picture) { return picture && !ring.Contains(picture); });
-  if (!anyLeft) return false;
-  Picture picture;
-  do {
-    picture = catalogue[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(catalogue.size())))];
-  } while (!picture || ring.Contains(picture));
-  ring.AddLast(picture);
-  return true;
+// to offer would draw for ever, so once every index has been turned down it gives up.
+bool MugshotMinigameManager::AppendOtherPart(SpriteRing& ring, int32_t n) {
+  std::vector<bool> turnedDown(static_cast<size_t>(n), false);
+  int32_t left = n;
+  while (left > 0) {
+    const int32_t index = platform::Random::Range(0, n);
+    Picture picture = GetSprite(index);
+    if (picture && !ring.Contains(picture)) {
+      ring.AddLast(std::move(picture));
+      return true;
+    }
+    if (!turnedDown[static_cast<size_t>(index)]) {
+      turnedDown[static_cast<size_t>(index)] = true;
+      --left;
+    }
+  }
+  return false;
 }
 
 // The middle strip may start on the target; the others never do.

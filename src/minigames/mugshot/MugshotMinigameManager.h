@@ -114,7 +114,7 @@ class MugshotMinigameManager : public AMinigameManager {
   void GenerateMugshot();
   void ShowBackground();
   void FillRings();
-  bool AppendOtherPart(SpriteRing& ring, const std::vector<Picture>& catalogue);
+  bool AppendOtherPart(SpriteRing& ring, int32_t catalogueSize);
   void ChooseStartingParts();
   void ApplyMaterials();
   void ApplyMaterial(platform::MeshRenderer* quad, const Picture& picture);
