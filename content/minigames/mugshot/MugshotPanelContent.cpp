@@ -5,7 +5,7 @@
 #include "content/scenes/Skin.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
-#include "platform/core/World.h"
+#include "platform/core/BuildScope.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"

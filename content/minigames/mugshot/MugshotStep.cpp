@@ -11,7 +11,7 @@
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
-#include "platform/core/World.h"
+#include "platform/core/BuildScope.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/Material.h"
 #include "platform/render/SpriteRenderer.h"
