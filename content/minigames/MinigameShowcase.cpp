@@ -1,11 +1,16 @@
 #include "content/minigames/MinigameShowcase.h"
 
+#include "game/InputManager.h"
+#include "game/SlideArea.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiWidgets.h"
 
 namespace content {
 namespace {
@@ -30,10 +35,17 @@ void BuildCamera() {
   camera.backgroundColor = kBackdrop;
 }
 
+// The canvas, with the case's pointer service reading the finger from a surface under the
+// panel, as the case HUD's surface lies under every minigame's panel.
 platform::Transform& BuildCanvas() {
+  platform::GameObject::Create("EventSystem").AddComponent<platform::EventSystem>();
   platform::GameObject& root = platform::GameObject::CreateWith<platform::RectTransform>("Canvas");
   root.AddComponent<platform::CanvasScaler>();
   root.AddComponent<platform::Canvas>();
+  root.AddComponent<platform::GraphicRaycaster>();
+  platform::RectTransform& surface = platform::UiWidgets::Stretched("SlideArea", root.transform());
+  platform::GameObject::Create("InputManager").AddComponent<InputManager>().m_slideArea =
+      surface.gameObject().AddComponent<SlideArea>();
   return root.transform();
 }
 

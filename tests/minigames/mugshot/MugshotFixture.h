@@ -16,7 +16,9 @@
 #include "content/minigames/mugshot/MugshotStep.h"
 #include "game/AMinigameManager.h"
 #include "game/FXManager.h"
+#include "game/InputManager.h"
 #include "game/Level.h"
+#include "game/SlideArea.h"
 #include "minigames/mugshot/MugshotMinigameManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -29,7 +31,10 @@
 #include "platform/core/Engine.h"
 #include "platform/setup/EngineSetup.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiWidgets.h"
 #include "support/Finger.h"
 #include "support/TestWorld.h"
 
@@ -157,8 +162,14 @@ class MugshotFixture : public ::testing::Test {
     camera.tag = "MainCamera";
     camera.transform().SetPosition({0.0f, 0.0f, -3.0f});
     camera.AddComponent<platform::Camera>().orthographicSize = 5.0f;
+    // The case's pointer service reads the finger from an input surface under the panels.
+    platform::GameObject::Create("EventSystem").AddComponent<platform::EventSystem>();
     platform::GameObject& canvas = platform::GameObject::CreateWith<platform::RectTransform>("Canvas");
     canvas.AddComponent<platform::Canvas>();
+    canvas.AddComponent<platform::GraphicRaycaster>();
+    platform::RectTransform& surface = platform::UiWidgets::Stretched("SlideArea", canvas.transform());
+    platform::GameObject::Create("InputManager").AddComponent<InputManager>().m_slideArea =
+        surface.gameObject().AddComponent<SlideArea>();
     panel = &content::MugshotPanelContent::Build(canvas.transform());
     MugshotMinigameManager::attachedUI = panel;
     // The HUD opens the step's panel when the step starts.
