@@ -41,15 +41,35 @@ PixelBuffer Field(int width, int height) {
   return field;
 }
 
-// range(0): the divisor of the screen's size (the effect's downsample).
+// The worst case: a field where no two neighbouring pixels are the same.
+PixelBuffer Grain(int width, int height) {
+  PixelBuffer field(width, height);
+  uint32_t seed = 12345;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      seed = seed * 1664525u + 1013904223u;
+      field.Set(
+          x, y,
+          {static_cast<uint8_t>(seed >> 24), static_cast<uint8_t>(seed >> 16), static_cast<uint8_t>(seed >> 8), 255});
+    }
+  }
+  return field;
+}
+
+// range(0): the divisor of the screen's size (the effect's downsample); range(1): 0 the
+// tube's picture, 1 grain.
 void MetaballsCompositeBesideCopy(benchmark::State& state) {
   int divisor = static_cast<int>(state.range(0));
-  PixelBuffer field = Field(540 / divisor, 960 / divisor);
+  int width = 540 / divisor, height = 960 / divisor;
+  PixelBuffer field = state.range(1) == 0 ? Field(width, height) : Grain(width, height);
   PixelBuffer copy(field.width(), field.height());
   PixelBuffer liquid(field.width(), field.height());
   platform::MetaballsCompositeSettings settings;
   settings.colors = {Color(0.9f, 0.2f, 0.3f, 1), Color(0.2f, 0.8f, 0.4f, 1), Color(0.2f, 0.4f, 0.9f, 1)};
   settings.alpha = 0.9f;
+
+  // Made once, as the shader keeps it while its material's settings stay the same.
+  const platform::MetaballsComposite composite(settings);
 
   using Clock = std::chrono::steady_clock;
   Clock::duration floor{};
@@ -59,7 +79,7 @@ void MetaballsCompositeBesideCopy(benchmark::State& state) {
     std::memcpy(copy.data(), field.data(), field.bytes().size());
     benchmark::DoNotOptimize(copy.data());
     auto copied = Clock::now();
-    platform::MetaballsComposite(settings).Run(field, liquid);
+    composite.Run(field, liquid);
     benchmark::DoNotOptimize(liquid.data());
     auto composed = Clock::now();
     floor += copied - start;
@@ -74,6 +94,11 @@ void MetaballsCompositeBesideCopy(benchmark::State& state) {
   state.counters["share_of_60hz"] = workMs / (1000.0 / 60.0);
 }
 
-BENCHMARK(MetaballsCompositeBesideCopy)->ArgNames({"downsample"})->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(MetaballsCompositeBesideCopy)
+    ->ArgNames({"downsample", "grain"})
+    ->Args({1, 0})
+    ->Args({2, 0})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

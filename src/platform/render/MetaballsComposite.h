@@ -8,8 +8,11 @@
 // layers do (each is drawn from the bottom up to its own top), the first liquid shows.
 // The overall opacity multiplies every pixel.
 //
-// The work is a table look-up per pixel, made once per set of settings, so compositing a
-// phone's screen stays a small part of a frame.
+// The work is a table look-up per pixel, the table made once per set of settings (keep the
+// composite while they stay the same). Most of a metaballs picture is uniform, the empty
+// screen around the blobs and the full liquid inside them: a run of pixels that are all the
+// same is worked out once and copied, so compositing a phone's screen stays a small part of
+// a frame.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -24,11 +27,14 @@ struct MetaballsCompositeSettings {
   float alpha = 1.0f;
   float threshold = 0.5f;
   float softness = 0.05f;
+
+  bool operator==(const MetaballsCompositeSettings&) const = default;
 };
 
 class MetaballsComposite {
  public:
   explicit MetaballsComposite(const MetaballsCompositeSettings& settings);
+  const MetaballsCompositeSettings& settings() const { return m_settings; }
 
   // `out` takes the field's size; it stays transparent where there is no liquid.
   void Run(const PixelBuffer& field, PixelBuffer& out) const;
@@ -36,9 +42,15 @@ class MetaballsComposite {
   void Run(const uint8_t* field, uint8_t* out, size_t pixelCount) const;
 
  private:
-  std::array<Color32, 3> m_colors;
-  // The pixel of each liquid for each strength of the strongest channel.
-  std::array<std::array<Color32, 256>, 3> m_pixels{};
+  // Pixels looked at together: one cache line.
+  static constexpr size_t kRun = 16;
+
+  // The liquid's pixel (RGBA bytes) for one pixel of the field.
+  uint32_t PixelFor(const uint8_t* field) const;
+
+  MetaballsCompositeSettings m_settings;
+  // The pixel of liquid k for each strength m of the strongest channel, at k * 256 + m.
+  std::array<uint32_t, 3 * 256> m_pixels{};
   uint8_t m_thresholdByte = 128;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/render/MetaballsCompositeShader.h"
 
+#include <optional>
 #include <vector>
 
 #include "platform/render/Material.h"
@@ -13,6 +14,8 @@ namespace {
 
 struct CompositeState : Shader::State {
   std::shared_ptr<Texture2D> picture;
+  // Its table is made again only when the material's settings change.
+  std::optional<MetaballsComposite> composite;
 };
 
 MetaballsCompositeSettings SettingsOf(const Material& material) {
@@ -73,7 +76,9 @@ void MetaballsCompositeShader::Draw(RenderContext& context, const Material& mate
   if (!state->picture || state->picture->width() != field.width() || state->picture->height() != field.height()) {
     state->picture = std::make_shared<Texture2D>(field.width(), field.height());
   }
-  MetaballsComposite(SettingsOf(material)).Run(field, state->picture->pixels());
+  MetaballsCompositeSettings settings = SettingsOf(material);
+  if (!state->composite || state->composite->settings() != settings) state->composite.emplace(settings);
+  state->composite->Run(field, state->picture->pixels());
   state->picture->Apply();
 
   thread_local std::vector<MeshVertex> window;

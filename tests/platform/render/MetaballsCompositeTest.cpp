@@ -74,6 +74,31 @@ TEST(MetaballsCompositeTest, TheRimFadesSmoothlyAcrossTheSoftness) {
   EXPECT_NEAR(Composite({0, 0, 128, 255}, s).a, 128, 2);
 }
 
+TEST(MetaballsCompositeTest, ARunOfLikePixelsComposesAsEachPixelAlone) {
+  // Rows of one pixel repeated (worked out once for a whole run) and rows where the pixels
+  // change along the row, at sizes that leave a tail past the last whole run.
+  const Color32 field[] = {{0, 0, 0, 0}, {255, 0, 0, 255}, {0, 200, 255, 255}, {120, 0, 0, 255}, {0, 0, 130, 9}};
+  MetaballsCompositeSettings s = Liquids();
+  s.softness = 0.1f;
+  for (int width : {1, 16, 37, 64}) {
+    SCOPED_TRACE(width);
+    PixelBuffer in(width, 7);
+    for (int y = 0; y < 5; ++y) {
+      for (int x = 0; x < width; ++x) in.Set(x, y, field[y]);
+    }
+    for (int x = 0; x < width; ++x) {
+      in.Set(x, 5, field[x % 5]);
+      in.Set(x, 6, field[(x / 16) % 5]);
+    }
+    in.Set(width - 1, 0, field[1]);  // one pixel unlike the rest of its run
+    PixelBuffer out;
+    MetaballsComposite(s).Run(in, out);
+    for (int y = 0; y < 7; ++y) {
+      for (int x = 0; x < width; ++x) ASSERT_EQ(out.At(x, y), Composite(in.At(x, y), s)) << x << ", " << y;
+    }
+  }
+}
+
 TEST(MetaballsCompositeTest, TheOutputTakesTheFieldsSize) {
   PixelBuffer field(7, 3);
   field.Fill({255, 0, 0, 255});
