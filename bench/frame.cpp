@@ -1,6 +1,7 @@
 // A frame of each of the game's scenes as a headless run plays it (the game's logic and
-// its drawing calls on the null devices, no pixels) beside the same engine's empty frame,
-// in the same run. The game should leave nearly all of a 60 Hz frame to drawing.
+// its drawing calls on the null drawing device, no pixels drawn; pictures, texts and
+// sounds loaded as the program loads them) beside the same engine's empty frame, in the
+// same run. The game should leave nearly all of a 60 Hz frame to drawing.
 //
 // To time a new scene (each minigame, once it has one), add a line to the list at the end.
 #include <benchmark/benchmark.h>
@@ -12,13 +13,17 @@
 #include <string>
 
 #include "content/Content.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/NullAudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
+#include "platform/io/AssetPaths.h"
 #include "platform/io/PlayerPrefs.h"
 #include "platform/io/Storage.h"
 #include "platform/render/NullRenderDevice.h"
-#include "platform/render/NullTextRasterizer.h"
+#include "platform/sdl/SdlImageLoader.h"
+#include "platform/sdl/SdlTextRasterizer.h"
 #include "platform/setup/DeviceServices.h"
 #include "platform/setup/EngineSetup.h"
 
@@ -41,7 +46,8 @@ class HeadlessEngine {
     platform::EngineConfig config;
     config.clock = m_clock;
     m_engine = std::make_unique<platform::Engine>(config);
-    platform::EngineSetup::InstallStandardSystems(*m_engine, {nullptr, &m_render, &m_text, nullptr, nullptr});
+    platform::EngineSetup::InstallStandardSystems(*m_engine, {nullptr, &m_render, &m_text, &m_images, nullptr});
+    m_engine->AddSystem(std::make_shared<platform::AudioSystem>(std::make_unique<platform::NullAudioDevice>()));
     if (withContent) content::RegisterAll();
   }
   ~HeadlessEngine() {
@@ -68,7 +74,8 @@ class HeadlessEngine {
  private:
   std::string m_folder;
   platform::NullRenderDevice m_render;
-  platform::NullTextRasterizer m_text;
+  platform::SdlTextRasterizer m_text{platform::AssetPaths::FontPath()};
+  platform::SdlImageLoader m_images;
   platform::DeviceServices m_devices;
   std::shared_ptr<platform::ManualClock> m_clock = std::make_shared<platform::ManualClock>(1798761600);
   std::unique_ptr<platform::Engine> m_engine;
