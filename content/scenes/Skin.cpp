@@ -110,8 +110,7 @@ Tarvel::UI::PushButton& Skin::IconButton(const std::string& name, platform::Tran
 }
 
 platform::Color Skin::LabelColor(const std::string& skin) {
-  const bool light = skin == "button_grey" || skin == "button_yellow" || skin == "button_orange";
-  return light ? kInk : platform::Color::White();
+  return skin == "button_grey" || skin == "button_yellow" ? kInk : platform::Color::White();
 }
 
 std::string Skin::Term(const std::string& term) { return platform::Localization::Get(term); }
