@@ -3,11 +3,11 @@
 // suspects; logic alone and drawn at 540 x 960 (see MinigameFrame.h).
 #include "bench/MinigameFrame.h"
 #include "content/minigames/scan/ScanStep.h"
-#include "content/minigames/scan/ScanSuspectStep.h"
+#include "content/minigames/scan/ScanCulpritStep.h"
 #include "minigames/scan/ScanMinigameManager.h"
 #include "minigames/scan/ScanMinigamePanel.h"
-#include "minigames/scan/ScanSuspectMinigameManager.h"
-#include "minigames/scan/ScanSuspectMinigamePanel.h"
+#include "minigames/scan/ScanCulpritMinigameManager.h"
+#include "minigames/scan/ScanCulpritMinigamePanel.h"
 
 namespace {
 
@@ -26,21 +26,21 @@ void StartScan(support::MinigameWorld& world) {
 }
 
 void StartScanSuspect(support::MinigameWorld& world) {
-  ScanSuspectMinigameManager::attachedUI = &content::ScanSuspectStep::BuildPanel(world.canvas());
-  ScanSuspectMinigameManager& step = content::ScanSuspectStep::Build({}, &world.levelRoot());
+  ScanCulpritMinigameManager::attachedUI = &content::ScanCulpritStep::BuildPanel(world.canvas());
+  ScanCulpritMinigameManager& step = content::ScanCulpritStep::Build({}, &world.levelRoot());
   world.StartCase({&step});
 }
 
 void ScanLogicFrame(benchmark::State& state) { minigamebench::LogicFrame(state, StartScan, kEvidence); }
 void ScanSoftwareFrame(benchmark::State& state) { minigamebench::SoftwareFrame(state, StartScan, kEvidence); }
-void ScanSuspectLogicFrame(benchmark::State& state) { minigamebench::LogicFrame(state, StartScanSuspect, kSuspect); }
-void ScanSuspectSoftwareFrame(benchmark::State& state) {
+void ScanCulpritLogicFrame(benchmark::State& state) { minigamebench::LogicFrame(state, StartScanSuspect, kSuspect); }
+void ScanCulpritSoftwareFrame(benchmark::State& state) {
   minigamebench::SoftwareFrame(state, StartScanSuspect, kSuspect);
 }
 
 BENCHMARK(ScanLogicFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(ScanSoftwareFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(ScanSuspectLogicFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(ScanSuspectSoftwareFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ScanCulpritLogicFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(ScanCulpritSoftwareFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -7,16 +7,16 @@
 
 #include "content/minigames/reveal_brush/RevealBrushStep.h"
 #include "content/minigames/scan/ScanStep.h"
-#include "content/minigames/scan/ScanSuspectStep.h"
+#include "content/minigames/scan/ScanCulpritStep.h"
 #include "minigames/reveal_brush/RevealBrushAutoPlayer.h"
 #include "minigames/reveal_brush/RevealBrushMinigameManager.h"
 #include "minigames/reveal_brush/RevealBrushMinigamePanel.h"
 #include "minigames/scan/ScanAutoPlayer.h"
 #include "minigames/scan/ScanMinigameManager.h"
 #include "minigames/scan/ScanMinigamePanel.h"
-#include "minigames/scan/ScanSuspectAutoPlayer.h"
-#include "minigames/scan/ScanSuspectMinigameManager.h"
-#include "minigames/scan/ScanSuspectMinigamePanel.h"
+#include "minigames/scan/ScanCulpritAutoPlayer.h"
+#include "minigames/scan/ScanCulpritMinigameManager.h"
+#include "minigames/scan/ScanCulpritMinigamePanel.h"
 #include "support/MinigameWorld.h"
 
 namespace {
@@ -28,7 +28,7 @@ class BrushAndScanCaseTest : public testing::Test {
     RevealBrushMinigameManager::attachedUI = &w.AddPanel(content::RevealBrushStep::BuildPanel(w.canvas()));
     ScanMinigamePanel& scanPanel = w.AddPanel(content::ScanStep::BuildPanel(w.canvas()));
     ScanMinigameManager::attachedUI = &scanPanel;
-    ScanSuspectMinigameManager::attachedUI = &w.AddPanel(content::ScanSuspectStep::BuildPanel(w.canvas()));
+    ScanCulpritMinigameManager::attachedUI = &w.AddPanel(content::ScanCulpritStep::BuildPanel(w.canvas()));
     content::RevealBrushStepParams brush;
     brush.traces = {{"fingerprint_04", {0.5f, 0.8f}}};
     reveal = &content::RevealBrushStep::Build(brush, &w.levelRoot(), {0.0f, 0.0f});
@@ -37,7 +37,7 @@ class BrushAndScanCaseTest : public testing::Test {
     search.evidence = "hammer";
     search.evidencePosition = {-1.0f, -2.0f};
     scan = &content::ScanStep::Build(search, &w.levelRoot(), scanPanel);
-    suspect = &content::ScanSuspectStep::Build({}, &w.levelRoot());
+    suspect = &content::ScanCulpritStep::Build({}, &w.levelRoot());
   }
 
   // Plays until the player has nothing left to do, then lets the step's result come.
@@ -53,7 +53,7 @@ class BrushAndScanCaseTest : public testing::Test {
   support::MinigameWorld world;
   RevealBrushMinigameManager* reveal = nullptr;
   ScanMinigameManager* scan = nullptr;
-  ScanSuspectMinigameManager* suspect = nullptr;
+  ScanCulpritMinigameManager* suspect = nullptr;
 };
 
 TEST_F(BrushAndScanCaseTest, TheBuiltInPlayersSolveTheCaseStepByStep) {
@@ -75,7 +75,7 @@ TEST_F(BrushAndScanCaseTest, TheBuiltInPlayersSolveTheCaseStepByStep) {
   NextStep();
   ASSERT_EQ(level.currentMinigameIndex(), 2);
 
-  ScanSuspectAutoPlayer choosing(*suspect);
+  ScanCulpritAutoPlayer choosing(*suspect);
   PlayStep([&] { return choosing.Play(world.input()); });
   ASSERT_EQ(world.results, (std::vector<bool>{true, true, true}));
   NextStep();

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "content/minigames/scan/ScanStep.h"
-#include "content/minigames/scan/ScanSuspectStep.h"
+#include "content/minigames/scan/ScanCulpritStep.h"
 #include "minigames/scan/ScanAutoPlayer.h"
 #include "minigames/scan/ScanMinigameManager.h"
 #include "minigames/scan/ScanMinigamePanel.h"
-#include "minigames/scan/ScanSuspectAutoPlayer.h"
-#include "minigames/scan/ScanSuspectMinigameManager.h"
-#include "minigames/scan/ScanSuspectMinigamePanel.h"
+#include "minigames/scan/ScanCulpritAutoPlayer.h"
+#include "minigames/scan/ScanCulpritMinigameManager.h"
+#include "minigames/scan/ScanCulpritMinigamePanel.h"
 #include "tests/render/MinigamePicture.h"
 
 namespace {
@@ -51,14 +51,14 @@ TEST(ScanPicture, TheScannerPassesOverTheSuspectsUnderTheWeapon) {
     SCOPED_TRACE(language);
     picturetest::MinigamePicture picture(language);
     support::MinigameWorld& world = picture.world();
-    content::ScanSuspectStepParams params;
+    content::ScanCulpritStepParams params;
     params.weapon = "revolver";
     params.leftSuspect = "vilain-12";
     params.rightSuspect = "vilain-31";
-    ScanSuspectMinigameManager::attachedUI = &content::ScanSuspectStep::BuildPanel(world.canvas());
-    ScanSuspectMinigameManager& step = content::ScanSuspectStep::Build(params, &world.levelRoot());
+    ScanCulpritMinigameManager::attachedUI = &content::ScanCulpritStep::BuildPanel(world.canvas());
+    ScanCulpritMinigameManager& step = content::ScanCulpritStep::Build(params, &world.levelRoot());
     world.StartCase({&step});
-    ScanSuspectAutoPlayer player(step);
+    ScanCulpritAutoPlayer player(step);
     for (int frame = 0; frame < 22; ++frame) {
       player.Play(world.input());
       world.world().Step(1, 1.0 / 30.0);
@@ -66,7 +66,7 @@ TEST(ScanPicture, TheScannerPassesOverTheSuspectsUnderTheWeapon) {
     ASSERT_TRUE(picture.Save("scan_suspect_" + language + ".png"));
     const Color32 room = picture.At({0.0f, -4.6f, 0.0f});
     EXPECT_NE(picture.At(step.m_scannerTransform->position()), room) << "the scanner is drawn";
-    EXPECT_TRUE(picture.Shows("Canvas/ScanSuspectMinigamePanel/TitleBar/Title", kTitleWhite));
+    EXPECT_TRUE(picture.Shows("Canvas/ScanCulpritMinigamePanel/TitleBar/Title", kTitleWhite));
   }
 }
 

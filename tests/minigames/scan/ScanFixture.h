@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "content/minigames/scan/ScanStep.h"
-#include "content/minigames/scan/ScanSuspectStep.h"
+#include "content/minigames/scan/ScanCulpritStep.h"
 #include "game/AutoPlayFinger.h"
 #include "minigames/scan/ScanMinigameManager.h"
 #include "minigames/scan/ScanMinigamePanel.h"
-#include "minigames/scan/ScanSuspectMinigameManager.h"
-#include "minigames/scan/ScanSuspectMinigamePanel.h"
+#include "minigames/scan/ScanCulpritMinigameManager.h"
+#include "minigames/scan/ScanCulpritMinigamePanel.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "support/MinigameWorld.h"
@@ -42,11 +42,11 @@ class ScanFixture : public testing::Test {
     return *scan;
   }
 
-  ScanSuspectMinigameManager& StartScanSuspect(bool guiltyOnTheLeft) {
-    content::ScanSuspectStepParams params;
+  ScanCulpritMinigameManager& StartScanSuspect(bool guiltyOnTheLeft) {
+    content::ScanCulpritStepParams params;
     params.isLeftSuspect = guiltyOnTheLeft;
-    ScanSuspectMinigameManager::attachedUI = &content::ScanSuspectStep::BuildPanel(world().canvas());
-    suspect = &content::ScanSuspectStep::Build(params, &world().levelRoot());
+    ScanCulpritMinigameManager::attachedUI = &content::ScanCulpritStep::BuildPanel(world().canvas());
+    suspect = &content::ScanCulpritStep::Build(params, &world().levelRoot());
     world().StartCase({suspect});
     return *suspect;
   }
@@ -66,7 +66,7 @@ class ScanFixture : public testing::Test {
 
   static constexpr glm::vec3 kScannerStart{0.0f, -3.0f, -1.0f};
   ScanMinigameManager* scan = nullptr;
-  ScanSuspectMinigameManager* suspect = nullptr;
+  ScanCulpritMinigameManager* suspect = nullptr;
 
  private:
   std::unique_ptr<support::MinigameWorld> m_world;

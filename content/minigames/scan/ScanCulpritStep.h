@@ -9,28 +9,28 @@
 namespace platform {
 class Transform;
 }
-class ScanSuspectMinigameManager;
-class ScanSuspectMinigamePanel;
+class ScanCulpritMinigameManager;
+class ScanCulpritMinigamePanel;
 
 namespace content {
 
-struct ScanSuspectStepParams {
+struct ScanCulpritStepParams {
   std::string weapon = "knife";          // the weapon's picture
   std::string leftSuspect = "vilain-1";  // the suspects' portraits
   std::string rightSuspect = "vilain-2";
   bool isLeftSuspect = true;  // the guilty one is on the left
 };
 
-class ScanSuspectStep {
+class ScanCulpritStep {
  public:
   // The suspects stand here, left and right, in world units from the world's centre (the
   // step sits there: the scanner follows the cursor as world coordinates).
   static constexpr glm::vec2 kSuspectPosition{1.35f, -1.2f};
 
   // The step's object under `level`, inactive (the level shows only its current step).
-  static ScanSuspectMinigameManager& Build(const ScanSuspectStepParams& params, platform::Transform* level);
+  static ScanCulpritMinigameManager& Build(const ScanCulpritStepParams& params, platform::Transform* level);
   // The panel, under the case's canvas; its suspect buttons lie over the suspects.
-  static ScanSuspectMinigamePanel& BuildPanel(platform::Transform& canvas);
+  static ScanCulpritMinigamePanel& BuildPanel(platform::Transform& canvas);
 };
 
 }  // namespace content

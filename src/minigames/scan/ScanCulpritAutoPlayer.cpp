@@ -1,7 +1,7 @@
-#include "minigames/scan/ScanSuspectAutoPlayer.h"
+#include "minigames/scan/ScanCulpritAutoPlayer.h"
 
 #include "game/AutoPlayFinger.h"
-#include "minigames/scan/ScanSuspectMinigamePanel.h"
+#include "minigames/scan/ScanCulpritMinigamePanel.h"
 #include "platform/ui/RectTransform.h"
 
 namespace {
@@ -13,16 +13,16 @@ constexpr int kSweepFrames = 60;
 
 }  // namespace
 
-ScanSuspectAutoPlayer::ScanSuspectAutoPlayer(ScanSuspectMinigameManager& manager, bool chooseGuilty, int fingerId)
+ScanCulpritAutoPlayer::ScanCulpritAutoPlayer(ScanCulpritMinigameManager& manager, bool chooseGuilty, int fingerId)
     : m_manager(manager), m_chooseGuilty(chooseGuilty), m_fingerId(fingerId) {}
 
-void ScanSuspectAutoPlayer::Restart(bool chooseGuilty) {
+void ScanCulpritAutoPlayer::Restart(bool chooseGuilty) {
   m_chooseGuilty = chooseGuilty;
   m_frame = 0;
 }
 
-std::optional<glm::vec2> ScanSuspectAutoPlayer::SuspectOnScreen(bool left) const {
-  ScanSuspectMinigamePanel* panel = ScanSuspectMinigameManager::attachedUI->get();
+std::optional<glm::vec2> ScanCulpritAutoPlayer::SuspectOnScreen(bool left) const {
+  ScanCulpritMinigamePanel* panel = ScanCulpritMinigameManager::attachedUI->get();
   if (!panel) return std::nullopt;
   Tarvel::UI::PushButton* button = left ? panel->m_firstSuspectButton.get() : panel->m_secondSuspectButton.get();
   auto* rect = button ? dynamic_cast<platform::RectTransform*>(&button->transform()) : nullptr;
@@ -31,8 +31,8 @@ std::optional<glm::vec2> ScanSuspectAutoPlayer::SuspectOnScreen(bool left) const
   return glm::vec2((corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f);
 }
 
-bool ScanSuspectAutoPlayer::Play(platform::InputSystem& input) {
-  ScanSuspectMinigameManager* manager = m_manager.get();
+bool ScanCulpritAutoPlayer::Play(platform::InputSystem& input) {
+  ScanCulpritMinigameManager* manager = m_manager.get();
   if (!manager) return false;
   if (!manager->gameObject().activeInHierarchy()) return true;
   const std::optional<glm::vec2> left = SuspectOnScreen(true);

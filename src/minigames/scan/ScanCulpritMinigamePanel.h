@@ -14,7 +14,7 @@
 #include "ui/PushButton.h"
 #include "ui/RectTransformSizeLerp.h"
 
-class ScanSuspectMinigamePanel : public Tarvel::UI::AUIPanel {
+class ScanCulpritMinigamePanel : public Tarvel::UI::AUIPanel {
  public:
   // A suspect was chosen: true when it was the guilty one.
   static inline platform::Static<platform::Event<bool>> onChoiceDone{};

@@ -13,12 +13,12 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Sprite.h"
 
-class ScanSuspectMinigamePanel;
+class ScanCulpritMinigamePanel;
 
-class ScanSuspectMinigameManager : public AMinigameManager {
+class ScanCulpritMinigameManager : public AMinigameManager {
  public:
   // The panel of this kind, set by the main panel at start.
-  static inline platform::Static<platform::Ref<ScanSuspectMinigamePanel>> attachedUI{};
+  static inline platform::Static<platform::Ref<ScanCulpritMinigamePanel>> attachedUI{};
 
   // set by content
   platform::Ref<platform::Transform> m_scannerTransform;

@@ -2,7 +2,7 @@
 // tap decides, a wrong tap loses (and after a second chance the next tap decides again), and
 // a tap during a fade shows its effect but decides nothing.
 #include "game/LoseRVPopup.h"
-#include "minigames/scan/ScanSuspectAutoPlayer.h"
+#include "minigames/scan/ScanCulpritAutoPlayer.h"
 #include "platform/core/FindObjects.h"
 #include "support/Finger.h"
 #include "tests/minigames/scan/ScanFixture.h"
@@ -11,23 +11,23 @@
 namespace scantest {
 namespace {
 
-class ScanSuspectTest : public ScanFixture {
+class ScanCulpritTest : public ScanFixture {
  protected:
-  void Play(ScanSuspectAutoPlayer& player) {
+  void Play(ScanCulpritAutoPlayer& player) {
     for (int frame = 0; player.Play(world().input()) && frame < 200; ++frame) world().world().Step();
     world().world().Step(2);
   }
-  ScanSuspectMinigamePanel& panel() { return *ScanSuspectMinigameManager::attachedUI->get(); }
+  ScanCulpritMinigamePanel& panel() { return *ScanCulpritMinigameManager::attachedUI->get(); }
   static size_t ChoiceEffects() { return platform::FindObjectsOfType<AutoDestroy>().size(); }
 };
 
-TEST_F(ScanSuspectTest, TappingTheGuiltySuspectWinsOnEitherSide) {
+TEST_F(ScanCulpritTest, TappingTheGuiltySuspectWinsOnEitherSide) {
   for (bool guiltyOnTheLeft : {true, false}) {
     SCOPED_TRACE(guiltyOnTheLeft ? "guilty on the left" : "guilty on the right");
     TearDown();
     SetUp();
-    ScanSuspectMinigameManager& step = StartScanSuspect(guiltyOnTheLeft);
-    ScanSuspectAutoPlayer player(step, true);
+    ScanCulpritMinigameManager& step = StartScanSuspect(guiltyOnTheLeft);
+    ScanCulpritAutoPlayer player(step, true);
     Play(player);
     EXPECT_EQ(world().results, std::vector<bool>{true});
     EXPECT_TRUE(playing("discover"));
@@ -35,9 +35,9 @@ TEST_F(ScanSuspectTest, TappingTheGuiltySuspectWinsOnEitherSide) {
   }
 }
 
-TEST_F(ScanSuspectTest, AWrongTapLosesAndAfterTheSecondChanceTheNextTapDecidesAgain) {
-  ScanSuspectMinigameManager& step = StartScanSuspect(true);
-  ScanSuspectAutoPlayer player(step, false);
+TEST_F(ScanCulpritTest, AWrongTapLosesAndAfterTheSecondChanceTheNextTapDecidesAgain) {
+  ScanCulpritMinigameManager& step = StartScanSuspect(true);
+  ScanCulpritAutoPlayer player(step, false);
   Play(player);
   ASSERT_EQ(world().results, std::vector<bool>{false});
   EXPECT_TRUE(*Level::continued) << "the case has used its one tolerated loss";
@@ -50,7 +50,7 @@ TEST_F(ScanSuspectTest, AWrongTapLosesAndAfterTheSecondChanceTheNextTapDecidesAg
   EXPECT_EQ(world().results, (std::vector<bool>{false, true}));
 }
 
-TEST_F(ScanSuspectTest, ATapDuringAFadeShowsItsEffectButDecidesNothing) {
+TEST_F(ScanCulpritTest, ATapDuringAFadeShowsItsEffectButDecidesNothing) {
   StartScanSuspect(true);
   support::Finger finger = world().finger();
   world().StartFade();
@@ -65,8 +65,8 @@ TEST_F(ScanSuspectTest, ATapDuringAFadeShowsItsEffectButDecidesNothing) {
   EXPECT_EQ(world().results, std::vector<bool>{true});
 }
 
-TEST_F(ScanSuspectTest, TheScannerFollowsTheFingerAsAWorldPointExceptDuringAFade) {
-  ScanSuspectMinigameManager& step = StartScanSuspect(true);
+TEST_F(ScanCulpritTest, TheScannerFollowsTheFingerAsAWorldPointExceptDuringAFade) {
+  ScanCulpritMinigameManager& step = StartScanSuspect(true);
   const glm::vec3 start = step.m_scannerTransform->position();
   support::Finger finger = world().finger();
   world().StartFade();

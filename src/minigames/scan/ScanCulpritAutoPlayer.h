@@ -6,13 +6,13 @@
 
 #include <glm/vec2.hpp>
 
-#include "minigames/scan/ScanSuspectMinigameManager.h"
+#include "minigames/scan/ScanCulpritMinigameManager.h"
 #include "platform/core/Ref.h"
 #include "platform/input/InputSystem.h"
 
-class ScanSuspectAutoPlayer {
+class ScanCulpritAutoPlayer {
  public:
-  explicit ScanSuspectAutoPlayer(ScanSuspectMinigameManager& manager, bool chooseGuilty = true, int fingerId = 0);
+  explicit ScanCulpritAutoPlayer(ScanCulpritMinigameManager& manager, bool chooseGuilty = true, int fingerId = 0);
 
   // One frame of play. False once the tap on a suspect is done.
   bool Play(platform::InputSystem& input);
@@ -23,7 +23,7 @@ class ScanSuspectAutoPlayer {
   // The middle of a suspect's button on the screen.
   std::optional<glm::vec2> SuspectOnScreen(bool left) const;
 
-  platform::Ref<ScanSuspectMinigameManager> m_manager;
+  platform::Ref<ScanCulpritMinigameManager> m_manager;
   bool m_chooseGuilty;
   int m_fingerId;
   int m_frame = 0;

@@ -1,19 +1,19 @@
-#include "minigames/scan/ScanSuspectMinigamePanel.h"
+#include "minigames/scan/ScanCulpritMinigamePanel.h"
 
 #include <glm/gtc/quaternion.hpp>
 
 #include "game/FXManager.h"
 
-void ScanSuspectMinigamePanel::Start() {
+void ScanCulpritMinigamePanel::Start() {
   if (auto* first = m_firstSuspectButton.get()) {
-    first->onClick.Add(this, &ScanSuspectMinigamePanel::OnFirstSuspectChoosed);
+    first->onClick.Add(this, &ScanCulpritMinigamePanel::OnFirstSuspectChoosed);
   }
   if (auto* second = m_secondSuspectButton.get()) {
-    second->onClick.Add(this, &ScanSuspectMinigamePanel::OnSecondSuspectChoosed);
+    second->onClick.Add(this, &ScanCulpritMinigamePanel::OnSecondSuspectChoosed);
   }
 }
 
-void ScanSuspectMinigamePanel::Init(bool isLeftSuspect, std::shared_ptr<platform::Sprite> weaponSprite) {
+void ScanCulpritMinigamePanel::Init(bool isLeftSuspect, std::shared_ptr<platform::Sprite> weaponSprite) {
   m_isLeftSuspect = isLeftSuspect;
   if (platform::Image* weapon = m_weaponImage.get()) weapon->sprite = std::move(weaponSprite);
   if (RectTransformSizeLerp* bar = m_titleSizeLerp.get()) {
@@ -22,22 +22,22 @@ void ScanSuspectMinigamePanel::Init(bool isLeftSuspect, std::shared_ptr<platform
   }
 }
 
-void ScanSuspectMinigamePanel::OnFirstSuspectChoosed() {
+void ScanCulpritMinigamePanel::OnFirstSuspectChoosed() {
   SpawnChoiceFx(m_firstSuspectButton.get());
   ValidateChoice(true);
 }
 
-void ScanSuspectMinigamePanel::OnSecondSuspectChoosed() {
+void ScanCulpritMinigamePanel::OnSecondSuspectChoosed() {
   SpawnChoiceFx(m_secondSuspectButton.get());
   ValidateChoice(false);
 }
 
-void ScanSuspectMinigamePanel::SpawnChoiceFx(Tarvel::UI::PushButton* button) {
+void ScanCulpritMinigamePanel::SpawnChoiceFx(Tarvel::UI::PushButton* button) {
   if (!m_choiceFX || !button) return;
   platform::Instantiate(m_choiceFX, button->transform().position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
-void ScanSuspectMinigamePanel::ValidateChoice(bool isLeft) {
+void ScanCulpritMinigamePanel::ValidateChoice(bool isLeft) {
   if (*FXManager::IsFading) return;
   onChoiceDone->Invoke(isLeft == m_isLeftSuspect);
 }

@@ -1,11 +1,11 @@
-#include "content/minigames/scan/ScanSuspectStep.h"
+#include "content/minigames/scan/ScanCulpritStep.h"
 
 #include <memory>
 
 #include <glm/vec3.hpp>
 
-#include "minigames/scan/ScanSuspectMinigameManager.h"
-#include "minigames/scan/ScanSuspectMinigamePanel.h"
+#include "minigames/scan/ScanCulpritMinigameManager.h"
+#include "minigames/scan/ScanCulpritMinigamePanel.h"
 #include "platform/anim/Tweens.h"
 #include "platform/core/Color.h"
 #include "platform/core/GameObject.h"
@@ -52,7 +52,7 @@ platform::SpriteRenderer& AddSprite(GameObject& object, const std::string& pictu
 void PlaceSuspect(Transform& step, const std::string& name, const std::string& picture, float side) {
   GameObject& suspect = GameObject::Create(name, &step);
   suspect.transform().SetLocalPosition(
-      glm::vec3(side * ScanSuspectStep::kSuspectPosition.x, ScanSuspectStep::kSuspectPosition.y, 0.0f));
+      glm::vec3(side * ScanCulpritStep::kSuspectPosition.x, ScanCulpritStep::kSuspectPosition.y, 0.0f));
   suspect.transform().SetLocalScale(glm::vec3(kSuspectScale));
   AddSprite(suspect, picture, kSuspectOrder);
 }
@@ -82,7 +82,7 @@ std::shared_ptr<platform::Prefab> ChoiceFx(Transform& panel) {
 
 Tarvel::UI::PushButton& SuspectButton(platform::RectTransform& root, const std::string& name, float side) {
   const glm::vec2 at =
-      kDesignPerUnit * glm::vec2(side * ScanSuspectStep::kSuspectPosition.x, ScanSuspectStep::kSuspectPosition.y);
+      kDesignPerUnit * glm::vec2(side * ScanCulpritStep::kSuspectPosition.x, ScanCulpritStep::kSuspectPosition.y);
   platform::RectTransform& rect = platform::UiWidgets::Rect(name, root, {0.5f, 0.5f}, at, {kButtonSide, kButtonSide});
   // The button only catches the finger: the suspect is drawn in the room below it.
   auto& hit = rect.gameObject().AddComponent<platform::Image>();
@@ -94,10 +94,10 @@ Tarvel::UI::PushButton& SuspectButton(platform::RectTransform& root, const std::
 
 }  // namespace
 
-ScanSuspectMinigameManager& ScanSuspectStep::Build(const ScanSuspectStepParams& params, Transform* level) {
+ScanCulpritMinigameManager& ScanCulpritStep::Build(const ScanCulpritStepParams& params, Transform* level) {
   GameObject& step = GameObject::Create("ScanSuspectMinigame", level);
   step.SetActive(false);
-  auto& manager = step.AddComponent<ScanSuspectMinigameManager>();
+  auto& manager = step.AddComponent<ScanCulpritMinigameManager>();
   manager.m_isLeftSuspect = params.isLeftSuspect;
   manager.m_weaponSprite = platform::Resources::Load<platform::Sprite>(params.weapon);
   GameObject& room = GameObject::Create("Room", &step.transform());
@@ -113,10 +113,10 @@ ScanSuspectMinigameManager& ScanSuspectStep::Build(const ScanSuspectStepParams& 
   return manager;
 }
 
-ScanSuspectMinigamePanel& ScanSuspectStep::BuildPanel(Transform& canvas) {
+ScanCulpritMinigamePanel& ScanCulpritStep::BuildPanel(Transform& canvas) {
   using platform::UiWidgets;
-  platform::RectTransform& root = UiWidgets::Stretched("ScanSuspectMinigamePanel", canvas);
-  auto& panel = root.gameObject().AddComponent<ScanSuspectMinigamePanel>();
+  platform::RectTransform& root = UiWidgets::Stretched("ScanCulpritMinigamePanel", canvas);
+  auto& panel = root.gameObject().AddComponent<ScanCulpritMinigamePanel>();
 
   platform::RectTransform& bar = UiWidgets::Rect("TitleBar", root, {0.5f, 1.0f}, {0.0f, -250.0f}, {1024.0f, 192.0f});
   bar.gameObject().AddComponent<platform::Image>().sprite = platform::Resources::Load<platform::Sprite>("ui/title_bar");
