@@ -36,18 +36,12 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiWidgets.h"
 #include "support/Finger.h"
+#include "support/StepDriver.h"
 #include "support/TestWorld.h"
 
 namespace mugshottest {
 
-// Runs the current step every frame, as the level does.
-class StepDriver : public platform::Behaviour {
- public:
-  platform::Ref<AMinigameManager> step;
-  void Update() override {
-    if (step && step->gameObject().activeInHierarchy()) step->UpdateManager();
-  }
-};
+using support::StepDriver;
 
 class MugshotFixture : public ::testing::Test {
  public:
