@@ -8,6 +8,7 @@
 #include "app/LoadingScene.h"
 #include "audio/AudioHooks.h"
 #include "content/scenes/ContentFolder.h"
+#include "content/scenes/PublisherTestProject.h"
 #include "data/ConfigLoader.h"
 #include "data/GameAssets.h"
 #include "data/GameConfig.h"
@@ -23,10 +24,8 @@
 namespace content {
 namespace {
 
-// Settings of the crash reporter: the app id it reports under, and the publisher's project id
-// of debug builds, whose reports are marked as debug ones.
+// The crash reporter's app id; the reports of a test build are marked as debug ones.
 constexpr const char* kCrashReporterAppId = "5f3c9a1e7b";
-constexpr const char* kDebugProjectId = "100001";
 
 void LoadConfiguration(GameConfig& config, GameAssets& assets) {
   const std::string folder = ContentFolder::Path();
@@ -76,7 +75,7 @@ void BootScene::Build() {
 
   LoadingScene& loading = platform::GameObject::Create("LoadingScene").AddComponent<LoadingScene>();
   loading.m_crashReporterAppId = kCrashReporterAppId;
-  loading.m_debugProjectId = kDebugProjectId;
+  loading.m_debugProjectId = PublisherTestProject::kProjectId;
 }
 
 }  // namespace content

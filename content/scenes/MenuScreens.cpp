@@ -3,11 +3,11 @@
 #include <string>
 
 #include "channel/OriginAdsRect.h"
+#include "content/scenes/GemPopupBuilder.h"
 #include "content/scenes/MissionScreenBuilder.h"
 #include "content/scenes/Skin.h"
 #include "meta/ExitPopup.h"
 #include "meta/FamousPanel.h"
-#include "meta/GemPopUp.h"
 #include "meta/MissionPanel.h"
 #include "meta/PoliceStationPanel.h"
 #include "meta/RatingPopup.h"
@@ -91,16 +91,6 @@ void BuildRating(const MainSceneLayout& layout) {
   layout.AddPopup(root.gameObject().AddComponent<menu::RatingPopup>());
 }
 
-void BuildGem(const MainSceneLayout& layout) {
-  RectTransform& root = ScreenRoot("GemPopUp", *layout.popups);
-  RectTransform& card = MenuScreens::PopupCard(root, {900.0f, 800.0f}, Skin::Term("gem_popup_title"));
-  RectTransform& gem = UiWidgets::Rect("Gem", card, {0.5f, 0.5f}, {0.0f, -60.0f}, {220.0f, 220.0f});
-  Skin::Image(gem, "icons/gems").raycastTarget = false;
-  auto& popup = root.gameObject().AddComponent<menu::GemPopUp>();
-  popup.m_closeButton = CloseButton(card);
-  layout.AddPopup(popup);
-}
-
 }  // namespace
 
 OriginAdsRect& MenuScreens::NativeAdArea(RectTransform& card, glm::vec2 position, glm::vec2 size) {
@@ -130,7 +120,7 @@ platform::GameObject& MenuScreens::BuildPopups(const MainSceneLayout& layout) {
   BuildSettings(layout);
   platform::GameObject& exit = BuildExit(layout);
   BuildRating(layout);
-  BuildGem(layout);
+  GemPopupBuilder::Build(layout);
   return exit;
 }
 
