@@ -1,9 +1,16 @@
 #include "content/scenes/MainPanelBuilder.h"
 
+#include <memory>
 #include <string>
 
+#include "content/scenes/OfferCardBuilder.h"
 #include "content/scenes/Skin.h"
 #include "meta/MainPanel.h"
+#include "meta/OfferCard.h"
+#include "platform/anim/AnimationClip.h"
+#include "platform/anim/AnimationCurve.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/core/GameObject.h"
 #include "platform/host/PublisherOverlay.h"
 #include "platform/ui/CanvasGroup.h"
@@ -12,6 +19,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiWidgets.h"
 #include "ui/PushButton.h"
+#include "ui/RectTransformPositionsLerp.h"
+#include "ui/RectTransformSizeLerp.h"
 
 namespace content {
 namespace {
@@ -25,9 +34,22 @@ constexpr glm::vec4 kGaugeBorder{40.0f, 20.0f, 40.0f, 20.0f};
 constexpr glm::vec2 kBottomButtonSize{200.0f, 250.0f};
 // The bottom row stands just above the publisher's banner.
 constexpr float kBottomRowY = platform::PublisherOverlay::kBannerHeight + 30.0f + kBottomButtonSize.y / 2.0f;
+constexpr float kTopBlockY = -350.0f;
+constexpr float kHiddenAbove = 300.0f;
+constexpr float kBottomHiddenY = -560.0f;  // below the screen's edge
+constexpr float kBottomKeptY = 20.0f;
+
+RectTransformPositionsLerp& Glide(RectTransform& rect, std::vector<glm::vec2> poses, float damp) {
+  auto& lerp = rect.gameObject().AddComponent<RectTransformPositionsLerp>();
+  lerp.m_rect = rect;
+  lerp.m_poses = std::move(poses);
+  lerp.m_damp = damp;
+  return lerp;
+}
 
 void BuildRankBlock(MainPanel& panel, RectTransform& root) {
-  RectTransform& block = UiWidgets::Rect("TopParent", root, {0.5f, 1.0f}, {0.0f, -350.0f}, {980.0f, 260.0f});
+  RectTransform& block = UiWidgets::Rect("TopParent", root, {0.5f, 1.0f}, {0.0f, kTopBlockY}, {980.0f, 260.0f});
+  panel.M_TopParentPosLerp = Glide(block, {{0.0f, kHiddenAbove}, {0.0f, kTopBlockY}}, 10.0f);
   Skin::Image(block, "ui/panel_dark", kPlateBorder).color = platform::Color::White().WithAlpha(0.9f);
   RectTransform& badge = UiWidgets::Rect("Badge", block, {0.0f, 0.5f}, {150.0f, 0.0f}, {200.0f, 200.0f});
   panel.m_badgeImg = Skin::Image(badge, "badges/badge_0");
@@ -48,22 +70,63 @@ void BuildRankBlock(MainPanel& panel, RectTransform& root) {
   panel.m_gaugeImg = fill;
 }
 
-// The strip of offer cards; until the deal fills it, one face-down card waits there.
-void BuildOfferStrip(MainPanel& panel, RectTransform& root) {
-  RectTransform& strip = UiWidgets::Rect("Offers", root, {0.5f, 0.5f}, {0.0f, -40.0f}, {1080.0f, 820.0f});
-  panel.m_offerCanvasGroup = strip.gameObject().AddComponent<platform::CanvasGroup>();
-  RectTransform& card = UiWidgets::Rect("OfferCard0", strip, {0.5f, 0.5f}, {0.0f, 100.0f}, {420.0f, 560.0f});
-  Skin::Image(card, "ui/card_locked").raycastTarget = false;
-  RectTransform& caption = UiWidgets::Rect("Caption", strip, {0.5f, 0.5f}, {0.0f, -250.0f}, {900.0f, 110.0f});
-  Skin::Plate(caption);
-  Skin::Label(UiWidgets::Rect("Text", caption, {0.5f, 0.5f}, {0.0f, 0.0f}, {840.0f, 100.0f}),
-              Skin::Term("main_offers_coming"), Skin::kTextSize, platform::Color::White());
+// The hint above the cards opens under the rank block.
+void BuildHint(MainPanel& panel, RectTransform& root) {
+  RectTransform& hint = UiWidgets::Rect("Hint", root, {0.5f, 1.0f}, {0.0f, -530.0f}, {760.0f, 76.0f});
+  Skin::Plate(hint);
+  RectTransform& text = UiWidgets::Stretched("Text", hint);
+  Skin::Label(text, Skin::Term("main_pick_case"), Skin::kTextSize, platform::Color::White());
+  auto& size = hint.gameObject().AddComponent<RectTransformSizeLerp>();
+  size.m_rect = hint;
+  size.m_sizes = {{760.0f, 0.0f}, {760.0f, 76.0f}};
+  size.m_damp = 10.0f;
+  panel.m_tutoSizeLerp = size;
 }
 
-Tarvel::UI::PushButton& BottomButton(RectTransform& row, int index, const std::string& skin, const std::string& icon,
-                                     const std::string& term) {
+// The cards stand side by side, one screen apart; position k of the strip shows card k.
+void BuildOfferStrip(MainPanel& panel, RectTransform& root) {
+  RectTransform& view = UiWidgets::Rect("Offers", root, {0.5f, 0.5f}, {0.0f, 10.0f}, {1080.0f, 800.0f});
+  panel.m_offerCanvasGroup = view.gameObject().AddComponent<platform::CanvasGroup>();
+  RectTransform& strip = UiWidgets::Rect("Strip", view, {0.5f, 0.5f}, {0.0f, 0.0f}, {1080.0f, 800.0f});
+  std::vector<glm::vec2> poses;
+  for (int k = 0; k < MainPanel::kCardCount; ++k) poses.push_back({-OfferCardBuilder::kCardSpacing * k, 0.0f});
+  panel.m_cardsParentRectLerp = Glide(strip, poses, 8.0f);
+  panel.m_offerCards[0] = OfferCardBuilder::BuildSpecial(strip);
+  for (int k = 1; k < MainPanel::kCardCount; ++k) panel.m_offerCards[static_cast<size_t>(k)] = OfferCardBuilder::BuildRegular(strip, k);
+}
+
+// A red point with an exclamation mark at a button's top right corner.
+platform::GameObject& RedPoint(RectTransform& button) {
+  RectTransform& point = UiWidgets::Rect("RedPoint", button, {1.0f, 1.0f}, {-24.0f, -24.0f}, {72.0f, 72.0f});
+  Skin::Image(point, "icons/red_point").raycastTarget = false;
+  Skin::Label(UiWidgets::Stretched("Text", point), "!", 48, platform::Color::White());
+  point.gameObject().SetActive(false);
+  return point.gameObject();
+}
+
+// While the first upgrade is affordable the station button breathes.
+std::shared_ptr<platform::AnimatorController> BreathingController() {
+  auto rest = std::make_shared<platform::AnimationClip>("Off", 0.1f, true);
+  rest->AddTrack("", platform::AnimatedProperty::LocalScaleX, platform::AnimationCurve::Constant(0.0f, 0.1f, 1.0f));
+  rest->AddTrack("", platform::AnimatedProperty::LocalScaleY, platform::AnimationCurve::Constant(0.0f, 0.1f, 1.0f));
+  auto breathe = std::make_shared<platform::AnimationClip>("On", 1.0f, true);
+  const platform::AnimationCurve curve({{0.0f, 1.0f}, {0.5f, 1.08f}, {1.0f, 1.0f}});
+  breathe->AddTrack("", platform::AnimatedProperty::LocalScaleX, curve);
+  breathe->AddTrack("", platform::AnimatedProperty::LocalScaleY, curve);
+  auto controller = std::make_shared<platform::AnimatorController>("PoliceStationButton");
+  controller->AddBool("on");
+  controller->AddState("Off", rest);
+  controller->AddState("On", breathe);
+  controller->AddTransition("Off", "On").If("on");
+  controller->AddTransition("On", "Off").IfNot("on");
+  return controller;
+}
+
+Tarvel::UI::PushButton& BottomButton(MainPanel& panel, RectTransform& row, int index, const std::string& skin,
+                                     const std::string& icon, const std::string& term) {
   const float x = (static_cast<float>(index) - 2.0f) * (kBottomButtonSize.x + 10.0f);
-  RectTransform& rect = UiWidgets::Rect(term, row, {0.5f, 0.5f}, {x, 0.0f}, kBottomButtonSize);
+  RectTransform& rect = UiWidgets::Rect(term, row, {0.5f, 0.5f}, {x, kBottomHiddenY}, kBottomButtonSize);
+  panel.m_bottomBtnPosLerps.emplace_back(Glide(rect, {{x, kBottomHiddenY}, {x, 0.0f}, {x, kBottomKeptY}}, 12.0f));
   platform::Image& picture = Skin::Image(rect, "ui/" + skin, kPlateBorder);
   auto& button = rect.gameObject().AddComponent<Tarvel::UI::PushButton>();
   button.targetGraphic = picture;
@@ -79,16 +142,23 @@ Tarvel::UI::PushButton& BottomButton(RectTransform& row, int index, const std::s
 
 void BuildBottomRow(MainPanel& panel, RectTransform& root) {
   RectTransform& row = UiWidgets::Rect("BottomButtons", root, {0.5f, 0.0f}, {0.0f, kBottomRowY}, {1080.0f, 240.0f});
-  panel.m_policeStationButton = BottomButton(row, 0, "button_blue", "police_station", "main_police_station");
-  panel.m_missionBtn = BottomButton(row, 1, "button_green", "missions", "main_missions");
-  panel.m_mostWantedBtn = BottomButton(row, 2, "button_red", "most_wanted", "main_most_wanted");
-  panel.m_vipButton = BottomButton(row, 3, "button_purple", "vip", "main_vip");
-  panel.m_settingsBtn = BottomButton(row, 4, "button_grey", "settings", "main_settings");
+  panel.m_policeStationButton = BottomButton(panel, row, 0, "button_blue", "police_station", "main_police_station");
+  panel.m_missionBtn = BottomButton(panel, row, 1, "button_green", "missions", "main_missions");
+  panel.m_mostWantedBtn = BottomButton(panel, row, 2, "button_red", "most_wanted", "main_most_wanted");
+  panel.m_vipButton = BottomButton(panel, row, 3, "button_purple", "vip", "main_vip");
+  panel.m_settingsBtn = BottomButton(panel, row, 4, "button_grey", "settings", "main_settings");
+  auto rectOf = [](Tarvel::UI::PushButton& b) -> RectTransform& { return static_cast<RectTransform&>(b.transform()); };
+  panel.m_policeStationUpgradeAvailableNotif = RedPoint(rectOf(*panel.m_policeStationButton));
+  panel.m_missionAvailableNotif = RedPoint(rectOf(*panel.m_missionBtn));
+  panel.m_mostWantedAvailableNotif = RedPoint(rectOf(*panel.m_mostWantedBtn));
+  auto& breathing = panel.m_policeStationButton->gameObject().AddComponent<platform::Animator>();
+  breathing.runtimeAnimatorController = BreathingController();
+  panel.m_policeStationBtnAnimator = breathing;
 
-  const float hintY = kBottomRowY + kBottomButtonSize.y / 2.0f + 70.0f;
-  RectTransform& hint = UiWidgets::Rect("MissionUnlockInfo", root, {0.5f, 0.0f}, {0.0f, hintY}, {900.0f, 90.0f});
+  const float hintY = kBottomRowY + kBottomButtonSize.y / 2.0f + 55.0f;
+  RectTransform& hint = UiWidgets::Rect("MissionUnlockInfo", root, {0.5f, 0.0f}, {0.0f, hintY}, {900.0f, 80.0f});
   Skin::Plate(hint);
-  Skin::Label(UiWidgets::Rect("Text", hint, {0.5f, 0.5f}, {0.0f, 0.0f}, {840.0f, 80.0f}),
+  Skin::Label(UiWidgets::Rect("Text", hint, {0.5f, 0.5f}, {0.0f, 0.0f}, {840.0f, 72.0f}),
               Skin::Term("main_missions_locked"), Skin::kMinTextSize + 4, platform::Color::White());
   panel.m_missionUnlockInfo = hint.gameObject();
 }
@@ -99,6 +169,7 @@ void MainPanelBuilder::Build(const MainSceneLayout& layout) {
   RectTransform& root = UiWidgets::Stretched("MainPanel", *layout.panels);
   auto& panel = root.gameObject().AddComponent<MainPanel>();
   BuildRankBlock(panel, root);
+  BuildHint(panel, root);
   BuildOfferStrip(panel, root);
   BuildBottomRow(panel, root);
   layout.AddPanel(panel);

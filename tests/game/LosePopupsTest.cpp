@@ -71,7 +71,8 @@ TEST_F(LosePopupsTest, ContinuingReturnsToTheMainPanelThroughAnInterstitialChang
   EXPECT_EQ(GameManager::Instance()->currentLevel(), nullptr);
   EXPECT_EQ(ui().currentPanel(), ui().GetPanel<Tarvel::Scene::MainScene::UI::MainPanel>());
   EXPECT_FALSE(*FXManager::IsFading);
-  EXPECT_TRUE(*Tarvel::Scene::MainScene::UI::MainPanel::ignoreAD);
+  EXPECT_FALSE(*Tarvel::Scene::MainScene::UI::MainPanel::ignoreAD) << "the main panel took its skip when it showed";
+  EXPECT_EQ(std::count(ads.begin(), ads.end(), "game_out"), 0);
   EXPECT_EQ(datas().levelFinishedCount(), finished);
   EXPECT_EQ(datas().coins(), coins);
 }

@@ -70,7 +70,8 @@ TEST_F(WinPopupTest, ThePlainRewardPaysTheOfferAndReturnsToTheMainPanel) {
   const std::vector<int32_t>& done = datas().finishedCases();
   EXPECT_NE(std::find(done.begin(), done.end(), 0), done.end());
   EXPECT_EQ(datas().GetDailySessionRegularCaseFinishedCount(), 1);
-  EXPECT_TRUE(*Tarvel::Scene::MainScene::UI::MainPanel::ignoreAD);
+  EXPECT_FALSE(*Tarvel::Scene::MainScene::UI::MainPanel::ignoreAD) << "the main panel took its skip when it showed";
+  EXPECT_EQ(OpenedAds("game_out"), 0);
   Settle();
   EXPECT_FALSE(*FXManager::IsFading);
 }

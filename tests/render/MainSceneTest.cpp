@@ -9,6 +9,7 @@
 
 #include "app/ApplicationManager.h"
 #include "app/MainSceneManager.h"
+#include "data/GameDatas.h"
 #include "channel/PublisherMessagePump.h"
 #include "content/Content.h"
 #include "meta/MainPanel.h"
@@ -100,6 +101,13 @@ class MainSceneRun {
     return count;
   }
   Tarvel::UI::MainSceneUIManager& ui() { return *MainSceneManager::Current()->mainUIManager(); }
+  // The player has solved a case: every bottom button is offered when the panel shows again.
+  void SolveFirstCase() {
+    ApplicationManager::datas()->levelFinishedCount(1);
+    auto* panel = ui().GetPanel<Tarvel::Scene::MainScene::UI::MainPanel>();
+    panel->SetupPanel();
+    Step(60);
+  }
 
  private:
   std::unique_ptr<platform::SdlRenderDevice> m_device;
@@ -114,6 +122,7 @@ TEST(MainScene, TheMainPanelShowsItsSkin) {
   MainSceneRun run;
   ASSERT_NE(MainSceneManager::Current(), nullptr);
   ASSERT_EQ(run.ui().currentPanel(), run.ui().GetPanel<Tarvel::Scene::MainScene::UI::MainPanel>());
+  run.SolveFirstCase();
 
   // Each bottom button in the colour of its own skin (blue, red, purple, grey); the missions
   // button, locked at the first rank, dimmed rather than in its green.
@@ -133,15 +142,15 @@ TEST(MainScene, TheMainPanelShowsItsSkin) {
   EXPECT_GT(run.CountNear(BoxOf("Canvas/TopCanvases/MoneyTopCanvas/Coins/Text"), {255, 255, 255, 255}, 30), 20);
   EXPECT_EQ(GameObject::Find("Canvas/Panels/MainPanel/TopParent/LevelText")->GetComponent<platform::Text>()->text,
             "LVL 1");
-  // Behind the panel, the hub's picture rather than the camera's plain background.
+  // Beside the offer card, the hub's picture rather than the camera's plain background.
   std::set<uint32_t> colours;
   for (int y = 300; y < 660; y += 4) {
-    for (int x = 0; x < 540; x += 4) {
+    for (int x = 0; x < 540; x += (x >= 80 && x < 460) ? 380 : 4) {
       Color32 c = run.At({x, y});
       colours.insert(c.r | c.g << 8 | c.b << 16);
     }
   }
-  EXPECT_GT(colours.size(), 20u);
+  EXPECT_GT(colours.size(), 5u) << "a plain background gives one or two";
 }
 
 TEST(MainScene, TheBottomButtonsAnswerPresses) {
@@ -152,9 +161,12 @@ TEST(MainScene, TheBottomButtonsAnswerPresses) {
   EXPECT_EQ(run.ui().activePopup(), run.ui().GetPopup<SettingsPopup>());
   run.Press("Canvas/Popups/SettingsPopup/Card/CloseButton");
   EXPECT_EQ(run.ui().activePopup(), nullptr);
+  run.SolveFirstCase();
   run.Press(std::string(kBottomRow) + "main_police_station");
+  run.Step(60);
   EXPECT_EQ(run.ui().currentPanel(), run.ui().GetPanel<PoliceStationPanel>());
   run.Press("Canvas/Panels/PoliceStationPanel/BackButton");
+  run.Step(60);
   EXPECT_EQ(run.ui().currentPanel(), run.ui().GetPanel<Tarvel::Scene::MainScene::UI::MainPanel>());
 }
 
