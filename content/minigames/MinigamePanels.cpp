@@ -2,18 +2,40 @@
 
 #include "content/minigames/mugshot/MugshotPanelContent.h"
 #include "content/minigames/photo/PhotoPanelContent.h"
+#include "content/minigames/reveal_brush/RevealBrushStep.h"
+#include "content/minigames/scan/ScanCulpritStep.h"
+#include "content/minigames/scan/ScanStep.h"
+#include "game/MinigamePanelRegistry.h"
 #include "minigames/mugshot/MugshotMinigameManager.h"
 #include "minigames/photo/PhotoMinigameManager.h"
+#include "minigames/reveal_brush/RevealBrushMinigameManager.h"
+#include "minigames/reveal_brush/RevealBrushMinigamePanel.h"
+#include "minigames/scan/ScanCulpritMinigameManager.h"
+#include "minigames/scan/ScanCulpritMinigamePanel.h"
+#include "minigames/scan/ScanMinigameManager.h"
+#include "minigames/scan/ScanMinigamePanel.h"
 
 namespace content {
+namespace {
+
+// One kind's panel: hidden until the HUD opens it, filed with the UI manager and registered
+// for the kind's manager.
+template <class Manager, class Panel>
+void Place(const MainSceneLayout& layout, Panel& panel) {
+  panel.gameObject().SetActive(false);
+  layout.AddPanel(panel);
+  MinigamePanelRegistry::Register<Manager, Panel>();
+}
+
+}  // namespace
 
 void MinigamePanels::Build(const MainSceneLayout& layout) {
-  MugshotMinigamePanel& mugshot = MugshotPanelContent::Build(*layout.panels);
-  layout.AddPanel(mugshot);
-  MugshotMinigameManager::attachedUI = mugshot;
-  PhotoMinigamePanel& photo = PhotoPanelContent::Build(*layout.panels);
-  layout.AddPanel(photo);
-  PhotoMinigameManager::attachedUI = photo;
+  platform::Transform& parent = *layout.panels;
+  Place<MugshotMinigameManager>(layout, MugshotPanelContent::Build(parent));
+  Place<PhotoMinigameManager>(layout, PhotoPanelContent::Build(parent));
+  Place<RevealBrushMinigameManager>(layout, RevealBrushStep::BuildPanel(parent));
+  Place<ScanMinigameManager>(layout, ScanStep::BuildPanel(parent));
+  Place<ScanCulpritMinigameManager>(layout, ScanCulpritStep::BuildPanel(parent));
 }
 
 }  // namespace content

@@ -13,7 +13,7 @@
 #include "game/FXManager.h"
 #include "game/GameManager.h"
 #include "game/GamePanel.h"
-#include "game/MinigamePanels.h"
+#include "game/MinigamePanelRegistry.h"
 #include "meta/FamousPanel.h"
 #include "meta/MissionPanel.h"
 #include "meta/MoneyTopCanvas.h"
@@ -61,7 +61,7 @@ void MainPanel::Start() {
   if (platform::GameObject* cheat = m_cheatCanvas.get()) platform::Object::Destroy(cheat);
   ShowObject(m_openCheatMenuButton, false);
   ShowObject(m_cheatParent, false);
-  if (UIManager.get()) MinigamePanels::AttachAll(*UIManager);
+  if (UIManager.get()) MinigamePanelRegistry::AttachAll(*UIManager);
   if (PushButton* b = m_policeStationButton.get()) b->onClick.Add(this, &MainPanel::OnPoliceStationButtonClicked);
   if (PushButton* b = m_missionBtn.get()) b->onClick.Add(this, &MainPanel::OnMissionBtnClicked);
   if (PushButton* b = m_mostWantedBtn.get()) b->onClick.Add(this, &MainPanel::OnFamousBtnClicked);

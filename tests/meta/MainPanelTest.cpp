@@ -9,7 +9,7 @@
 
 #include "data/Constant.h"
 #include "game/FXManager.h"
-#include "game/MinigamePanels.h"
+#include "game/MinigamePanelRegistry.h"
 #include "meta/FamousPanel.h"
 #include "meta/MainPanel.h"
 #include "meta/MissionPanel.h"
@@ -183,8 +183,8 @@ struct PanelNotInScene {
 
 TEST_F(MainPanelTest, EachMinigameKindGetsItsPanelFromTheSceneWhenThePanelStarts) {
   beforeBoot = [] {
-    MinigamePanels::Register<PanelInScene, PoliceStationPanel>();
-    MinigamePanels::Register<PanelNotInScene, MissingPanel>();
+    MinigamePanelRegistry::Register<PanelInScene, PoliceStationPanel>();
+    MinigamePanelRegistry::Register<PanelNotInScene, MissingPanel>();
   };
   OpenMainScene();
   EXPECT_EQ(PanelInScene::attachedUI->get(), ui().GetPanel<PoliceStationPanel>());

@@ -57,6 +57,10 @@ class PhotoFixture : public ::testing::Test {
     platform::Screen::SetSize(kWidth, kHeight);
     world->engine().LoadSceneNow(0);
     world->StepUntil([] { return ApplicationManager::currentScene() == "MainScene"; }, 100, 0.0);
+    // The main panel hands out the scene's panels when it starts; ours is set after that. The
+    // hub's screens keep out of the way of the step's finger, as they do behind a case.
+    world->StepUntil([] { return PhotoMinigameManager::attachedUI->get() != nullptr; }, 100);
+    platform::GameObject::Find("Canvas/Panels/MainPanel")->SetActive(false);
     BuildScene();
     AMinigameManager::onFinishedDelay->Add([this](bool win) { results.push_back(win); });
     finger = std::make_unique<support::Finger>(*world);
