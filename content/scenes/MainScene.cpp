@@ -7,6 +7,7 @@
 #include "content/scenes/MainSceneLayout.h"
 #include "content/scenes/MainSceneServices.h"
 #include "content/scenes/MenuScreens.h"
+#include "content/scenes/PoliceStationBuilder.h"
 #include "content/scenes/Skin.h"
 #include "content/scenes/TopBars.h"
 #include "platform/core/GameObject.h"
@@ -65,6 +66,7 @@ void MainScene::Build() {
   MainSceneServices::BuildEventSystem();
   platform::Camera& camera = MainSceneServices::BuildCamera();
   MainSceneServices::BuildHubBackground();
+  PoliceStationBuilder::BuildWorld();
   MainSceneServices::BuildAudio();
 
   MainPanelBuilder::Build(layout);

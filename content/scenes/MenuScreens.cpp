@@ -5,11 +5,11 @@
 #include "channel/OriginAdsRect.h"
 #include "content/scenes/GemPopupBuilder.h"
 #include "content/scenes/MissionScreenBuilder.h"
+#include "content/scenes/PoliceStationBuilder.h"
 #include "content/scenes/Skin.h"
 #include "meta/ExitPopup.h"
 #include "meta/FamousPanel.h"
 #include "meta/MissionPanel.h"
-#include "meta/PoliceStationPanel.h"
 #include "meta/RatingPopup.h"
 #include "meta/SettingsPopup.h"
 #include "platform/core/GameObject.h"
@@ -110,7 +110,7 @@ RectTransform& MenuScreens::PopupCard(RectTransform& root, glm::vec2 size, const
 }
 
 void MenuScreens::BuildPanels(const MainSceneLayout& layout) {
-  MenuPanel<menu::PoliceStationPanel>(layout, "PoliceStationPanel", "bg/office", "station_title");
+  PoliceStationBuilder::BuildPanel(layout);
   auto& missions = MenuPanel<menu::MissionPanel>(layout, "MissionPanel", "bg/mugshot_board", "missions_title");
   MissionScreenBuilder::Build(missions, dynamic_cast<RectTransform&>(missions.transform()));
   MenuPanel<menu::FamousPanel>(layout, "FamousPanel", "bg/interrogation", "main_most_wanted");
