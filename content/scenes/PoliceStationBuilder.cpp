@@ -39,13 +39,14 @@ using Tarvel::Scene::MainScene::PoliceStationRoom;
 using Tarvel::Scene::MainScene::SpriteCircleProgressBar;
 namespace menu = Tarvel::Scene::MainScene::UI;
 
-// The station's pictures are 256 pixels at 100 a unit; a room is drawn 4.1 units square.
-constexpr float kRoomScale = 1.6f;
-constexpr float kRoomStep = 4.2f;
-constexpr std::array<float, PoliceStationBuilder::kFloors> kFloorY{-4.4f, -0.2f};
-constexpr float kFurnitureScale = 0.55f;
-constexpr float kFurnitureY = -0.85f;
-constexpr std::array<float, 3> kFurnitureX{-1.2f, 0.0f, 1.2f};
+// The station's pictures are 256 pixels at 100 a unit; a room is drawn 3.2 units square, the
+// building standing in the band of the screen between the income block and the buttons.
+constexpr float kRoomScale = 1.25f;
+constexpr float kRoomStep = 3.3f;
+constexpr std::array<float, PoliceStationBuilder::kFloors> kFloorY{-3.0f, 0.25f};
+constexpr float kFurnitureScale = 0.45f;
+constexpr float kFurnitureY = -0.7f;
+constexpr std::array<float, 3> kFurnitureX{-0.95f, 0.0f, 0.95f};
 
 // Each room's shell and the three pieces of furniture built in it after, room by room.
 struct RoomRecipe {
@@ -114,7 +115,7 @@ std::shared_ptr<platform::Sprite> ClockSweepSprite() {
 SpriteCircleProgressBar& BuildMarker(platform::Transform& room, const std::shared_ptr<platform::Sprite>& sweep) {
   GameObject& marker = GameObject::Create("IncomeMarker");
   marker.transform().SetParent(&room, false);
-  marker.transform().SetLocalPosition({1.45f, 1.35f, 0.0f});
+  marker.transform().SetLocalPosition({0.9f, 0.85f, 0.0f});
   SpriteObject("Disc", marker.transform(), "marker_disc", {0.0f, 0.0f, 0.0f}, glm::vec2(0.4f), kMarkerDisc);
   GameObject& ring = SpriteObject("Ring", marker.transform(), "marker_ring", {0.0f, 0.0f, 0.0f}, glm::vec2(0.4f),
                                   kMarkerRing);
@@ -139,7 +140,7 @@ SpriteCircleProgressBar& BuildMarker(platform::Transform& room, const std::share
   GameObject& label = GameObject::CreateWith<RectTransform>("Amount");
   label.transform().SetParent(&marker.transform(), false);
   auto& labelRect = static_cast<RectTransform&>(label.transform());
-  labelRect.sizeDelta = {40.0f, 40.0f};
+  labelRect.SetSizeDelta({40.0f, 40.0f});
   labelRect.SetLocalPosition({0.16f, 0.0f, 0.0f});
   labelRect.SetLocalScale({0.01f, 0.01f, 1.0f});
   auto& canvas = label.AddComponent<platform::Canvas>();
@@ -185,13 +186,13 @@ void PoliceStationBuilder::BuildWorld() {
   GameObject& skyline = GameObject::Create("Skyline");
   skyline.transform().SetParent(&station, false);
   for (int k = -3; k <= 3; ++k) {
-    SpriteObject("Skyline" + std::to_string(k), skyline.transform(), "skyline", {k * 7.6f, 1.5f, 0.0f},
+    SpriteObject("Skyline" + std::to_string(k), skyline.transform(), "skyline", {k * 7.6f, 0.5f, 0.0f},
                  glm::vec2(3.0f), kSkyline);
   }
   for (int k = -4; k <= 4; ++k) {
-    SpriteObject("Street" + std::to_string(k), station, "street", {k * 5.1f, -8.5f, 0.0f}, {2.0f, 1.2f}, kStreet);
+    SpriteObject("Street" + std::to_string(k), station, "street", {k * 5.1f, -5.6f, 0.0f}, {2.0f, 0.6f}, kStreet);
   }
-  SpriteObject("Roof", station, "roof", {0.0f, 2.6f, 0.0f}, {8.4f, 1.0f}, kRoof);
+  SpriteObject("Roof", station, "roof", {0.0f, 2.15f, 0.0f}, {6.6f, 0.8f}, kRoof);
 
   auto& manager = object.AddComponent<PoliceStationManager>();
   manager.m_cameraLimits = {-8.0f, 8.0f};
@@ -202,7 +203,7 @@ void PoliceStationBuilder::BuildWorld() {
     manager.m_policeStationParts.emplace_back(room);
     // The zone shows over the room while its next piece is the one to build.
     GameObject& zone = SpriteObject("Construction" + std::to_string(index), room.transform(), "construction",
-                                    {0.0f, -0.7f, 0.0f}, glm::vec2(0.9f), kConstruction);
+                                    {0.0f, -0.55f, 0.0f}, glm::vec2(0.7f), kConstruction);
     manager.m_constructionParts.push_back({zone, (index + 1) * kPartsPerRoom - 1});
   }
 }
@@ -228,11 +229,12 @@ platform::ParticleSystem& Burst(RectTransform& parent, const std::string& name, 
   return burst;
 }
 
-// The hour of income: a clock filling round, the time left and the gems it brings.
+// The hour of income (a clock filling round, the time left, the gems it brings) and under it
+// the level gauge: "Lv" now on the left, the next one on the right, a quarter per upgrade.
 void BuildIncome(RectTransform& root, menu::PoliceStationPanel& panel) {
-  RectTransform& block = UiWidgets::Rect("Income", root, {0.5f, 1.0f}, {0.0f, -520.0f}, {860.0f, 200.0f});
+  RectTransform& block = UiWidgets::Rect("Income", root, {0.5f, 1.0f}, {0.0f, -560.0f}, {940.0f, 290.0f});
   Skin::Image(block, "ui/panel_dark", kPlateBorder).color = platform::Color::White().WithAlpha(0.9f);
-  RectTransform& clock = UiWidgets::Rect("Clock", block, {0.0f, 0.5f}, {110.0f, 0.0f}, {150.0f, 150.0f});
+  RectTransform& clock = UiWidgets::Rect("Clock", block, {0.0f, 1.0f}, {110.0f, -95.0f}, {140.0f, 140.0f});
   Skin::Image(clock, "ui/circle").color = platform::Color::Black().WithAlpha(0.5f);
   platform::Image& fill = Skin::Image(UiWidgets::Stretched("Fill", clock), "ui/circle");
   fill.color = Skin::kGold;
@@ -243,46 +245,48 @@ void BuildIncome(RectTransform& root, menu::PoliceStationPanel& panel) {
   panel.m_nextProfitTimerImgFill = fill;
   Skin::Image(UiWidgets::Rect("Icon", clock, {0.5f, 0.5f}, {0.0f, 0.0f}, {80.0f, 80.0f}), "icons/timer").raycastTarget =
       false;
-  RectTransform& caption = UiWidgets::Rect("Caption", block, {0.0f, 0.5f}, {450.0f, 45.0f}, {440.0f, 70.0f});
+  RectTransform& caption = UiWidgets::Rect("Caption", block, {0.0f, 1.0f}, {430.0f, -55.0f}, {400.0f, 60.0f});
   Skin::Label(caption, Skin::Term("station_next_income"), Skin::kTextSize, platform::Color::White(),
               platform::TextAnchor::MiddleLeft);
-  RectTransform& timer = UiWidgets::Rect("Timer", block, {0.0f, 0.5f}, {450.0f, -40.0f}, {440.0f, 90.0f});
+  RectTransform& timer = UiWidgets::Rect("Timer", block, {0.0f, 1.0f}, {430.0f, -125.0f}, {400.0f, 80.0f});
   panel.m_nextProfitTimerText =
       Skin::Label(timer, "--:--", Skin::kTitleSize, Skin::kGold, platform::TextAnchor::MiddleLeft);
-  RectTransform& gem = UiWidgets::Rect("Gem", block, {1.0f, 0.5f}, {-190.0f, 0.0f}, {90.0f, 90.0f});
+  RectTransform& gem = UiWidgets::Rect("Gem", block, {1.0f, 1.0f}, {-200.0f, -95.0f}, {90.0f, 90.0f});
   Skin::Image(gem, "icons/gem").raycastTarget = false;
-  RectTransform& amount = UiWidgets::Rect("Amount", block, {1.0f, 0.5f}, {-85.0f, 0.0f}, {110.0f, 90.0f});
+  RectTransform& amount = UiWidgets::Rect("Amount", block, {1.0f, 1.0f}, {-90.0f, -95.0f}, {110.0f, 90.0f});
   panel.m_nextProfitAmountText =
       Skin::Label(amount, "0", Skin::kTitleSize, platform::Color::White(), platform::TextAnchor::MiddleLeft);
   panel.m_timerParticleSystem = Burst(clock, "TimerBurst", Skin::kGold);
-}
 
-// The level gauge: "Lv" now on the left, the next one on the right, a quarter per upgrade.
-void BuildGauge(RectTransform& root, menu::PoliceStationPanel& panel) {
-  RectTransform& block = UiWidgets::Rect("Level", root, {0.5f, 0.0f}, {0.0f, kBottomY + 480.0f}, {900.0f, 110.0f});
-  Skin::Plate(block);
-  RectTransform& previous = UiWidgets::Rect("Previous", block, {0.0f, 0.5f}, {80.0f, 0.0f}, {130.0f, 80.0f});
+  RectTransform& level = UiWidgets::Rect("Level", root, {0.5f, 1.0f}, {0.0f, -655.0f}, {900.0f, 90.0f});
+  RectTransform& previous = UiWidgets::Rect("Previous", level, {0.0f, 0.5f}, {75.0f, 0.0f}, {130.0f, 70.0f});
   panel.m_previousLevelText = Skin::Label(previous, "Lv1", Skin::kTextSize, Skin::kGold);
-  RectTransform& next = UiWidgets::Rect("Next", block, {1.0f, 0.5f}, {-80.0f, 0.0f}, {130.0f, 80.0f});
+  RectTransform& next = UiWidgets::Rect("Next", level, {1.0f, 0.5f}, {-75.0f, 0.0f}, {130.0f, 70.0f});
   panel.m_nextLevelText = Skin::Label(next, "Lv2", Skin::kTextSize, Skin::kGold);
-  RectTransform& gauge = UiWidgets::Rect("Gauge", block, {0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, 64.0f});
+  RectTransform& gauge = UiWidgets::Rect("Gauge", level, {0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, 56.0f});
   Skin::Image(gauge, "ui/gauge_back", kGaugeBorder).raycastTarget = false;
-  platform::Image& fill = Skin::Image(UiWidgets::Stretched("Fill", gauge), "ui/gauge_fill");
-  fill.type = platform::Image::Type::Filled;
-  fill.fillMethod = platform::Image::FillMethod::Horizontal;
-  fill.SetFillAmount(0.0f);
-  fill.raycastTarget = false;
-  panel.m_upgradeProgressionFillBar = fill;
+  platform::Image& bar = Skin::Image(UiWidgets::Stretched("Fill", gauge), "ui/gauge_fill");
+  bar.type = platform::Image::Type::Filled;
+  bar.fillMethod = platform::Image::FillMethod::Horizontal;
+  bar.SetFillAmount(0.0f);
+  bar.raycastTarget = false;
+  panel.m_upgradeProgressionFillBar = bar;
 }
 
+// A caption on a plate over a button.
+void Caption(Tarvel::UI::PushButton& button, const std::string& term, float width) {
+  RectTransform& caption = UiWidgets::Rect("Caption", button.transform(), {0.5f, 1.0f}, {0.0f, 30.0f}, {width, 56.0f});
+  Skin::Plate(caption);
+  Skin::Label(caption, Skin::Term(term), Skin::kMinTextSize, platform::Color::White());
+}
+
+// One row over the banner: free coins, the upgrade in the middle, the collect video.
 void BuildButtons(RectTransform& root, menu::PoliceStationPanel& panel) {
-  Tarvel::UI::PushButton& upgrade = Skin::Button("UpgradeButton", root, {0.5f, 0.0f}, {0.0f, kBottomY + 300.0f},
-                                                 {560.0f, 170.0f}, "button_green", "0", "coin");
+  Tarvel::UI::PushButton& upgrade = Skin::Button("UpgradeButton", root, {0.5f, 0.0f}, {0.0f, kBottomY + 110.0f},
+                                                 {420.0f, 170.0f}, "button_green", "0", "coin");
   upgrade.m_isBouncing = true;
   panel.m_upgradeButton = upgrade;
-  RectTransform& caption = UiWidgets::Rect("Caption", upgrade.transform(), {0.5f, 1.0f}, {0.0f, 40.0f}, {400.0f, 60.0f});
-  Skin::Plate(caption);
-  Skin::Label(caption, Skin::Term("station_upgrade"), Skin::kMinTextSize, platform::Color::White());
+  Caption(upgrade, "station_upgrade", 360.0f);
   RectTransform& available =
       UiWidgets::Rect("UpgradeAvailable", upgrade.transform(), {1.0f, 1.0f}, {-10.0f, -10.0f}, {60.0f, 60.0f});
   Skin::Image(available, "icons/red_point").raycastTarget = false;
@@ -293,21 +297,20 @@ void BuildButtons(RectTransform& root, menu::PoliceStationPanel& panel) {
   panel.m_upgradeAvailableFirstTime = firstTime.gameObject();
   firstTime.gameObject().SetActive(false);
 
-  Tarvel::UI::PushButton& free = Skin::Button("FreeCoinsButton", root, {0.5f, 0.0f}, {-240.0f, kBottomY + 100.0f},
-                                              {420.0f, 150.0f}, "button_blue", "0", "video");
+  Tarvel::UI::PushButton& free = Skin::Button("FreeCoinsButton", root, {0.5f, 0.0f}, {-375.0f, kBottomY + 100.0f},
+                                              {290.0f, 150.0f}, "button_blue", "0", "video");
   free.m_adButton = true;
   panel.m_rewardedButton = free;
-  RectTransform& freeCaption =
-      UiWidgets::Rect("Caption", free.transform(), {0.5f, 1.0f}, {0.0f, 30.0f}, {380.0f, 56.0f});
-  Skin::Plate(freeCaption);
-  Skin::Label(freeCaption, Skin::Term("station_free_coins"), Skin::kMinTextSize, platform::Color::White());
+  Caption(free, "station_free_coins", 280.0f);
   panel.m_rewardedParticleSystem = Burst(static_cast<RectTransform&>(free.transform()), "CoinBurst", Skin::kGold);
 
-  Tarvel::UI::PushButton& collect = Skin::Button("CollectButton", root, {0.5f, 0.0f}, {240.0f, kBottomY + 100.0f},
-                                                 {420.0f, 150.0f}, "button_yellow", Skin::Term("station_collect"),
-                                                 "video");
+  Tarvel::UI::PushButton& collect = Skin::Button("CollectButton", root, {0.5f, 0.0f}, {375.0f, kBottomY + 100.0f},
+                                                 {290.0f, 150.0f}, "button_yellow", "", "video");
   collect.m_adButton = true;
   panel.m_collectAllRewardedButton = collect;
+  Caption(collect, "station_collect", 280.0f);
+  RectTransform& gem = UiWidgets::Rect("Gem", collect.transform(), {0.5f, 0.5f}, {60.0f, 0.0f}, {90.0f, 90.0f});
+  Skin::Image(gem, "icons/gems").raycastTarget = false;
 }
 
 }  // namespace
@@ -321,7 +324,6 @@ void PoliceStationBuilder::BuildPanel(const MainSceneLayout& layout) {
   panel.m_backButton = Skin::IconButton("BackButton", root, {0.0f, 1.0f}, {130.0f, -300.0f}, 150.0f, "button_blue",
                                         "back");
   BuildIncome(root, panel);
-  BuildGauge(root, panel);
   BuildButtons(root, panel);
   layout.AddPanel(panel);
 }

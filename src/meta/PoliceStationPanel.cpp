@@ -22,6 +22,8 @@
 
 namespace Tarvel::Scene::MainScene::UI {
 
+using Brannock::Services::ExternalServices::Analytics::AnalyticsCenter;
+using Brannock::Services::ExternalServices::Analytics::Parameters;
 using Tarvel::UI::PushButton;
 
 namespace {
@@ -232,7 +234,7 @@ void PoliceStationPanel::OnUpgradeButtonClick() {
   onPoliceStationUpgrade->Invoke();
   UpdateButtonsDisplay();
   UpdateProgressionBar(true);
-  AnalyticsCenter::SendEvent("PoliceStationUpgraded", {{"PoliceStationLevel", datas->policeStationLevel()}},
+  AnalyticsCenter::SendEvent("PoliceStationUpgraded", Parameters{{"PoliceStationLevel", datas->policeStationLevel()}},
                              kUpgradeEventProviders);
   if (AudioMrg* audio = AudioMrg::instance()) audio->PlaySound(AudioClipPath::upgrade, false);
   OnPoliceStationUpgradeBtnClickInvoke->Invoke();
