@@ -61,7 +61,7 @@ void PoliceStationManager::Setup() {
   if (m_firstSetup) {
     for (const auto& ref : m_policeStationParts) {
       PoliceStationRoom* room = ref.get();
-      if (room && room->m_spriteCircleProgressBar.get()) m_progressBars.insert(room->m_spriteCircleProgressBar.get());
+      if (room && room->m_spriteCircleProgressBar.get()) m_progressBars.push_back(room->m_spriteCircleProgressBar);
     }
     m_firstSetup = false;
   }
@@ -180,7 +180,9 @@ void PoliceStationManager::UpdateIncomeMarkers() {
   const double remaining =
       static_cast<double>(datas->nextCollectTime()) - static_cast<double>(ApplicationManager::utcTime());
   const float p = remaining > 0.0 ? 1.0f - static_cast<float>(remaining / kIncomePeriod) : 1.0f;
-  for (SpriteCircleProgressBar* bar : m_progressBars) bar->SetProgression(p);
+  for (const auto& ref : m_progressBars) {
+    if (SpriteCircleProgressBar* bar = ref.get()) bar->SetProgression(p);
+  }
 }
 
 float PoliceStationManager::CameraX() const {

@@ -6,7 +6,6 @@
 // hour of income passes.
 #include <array>
 #include <cstdint>
-#include <set>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -79,7 +78,7 @@ class PoliceStationManager : public Singleton<PoliceStationManager> {
   void SetCameraX(float x);
   float CameraX() const;
 
-  std::set<SpriteCircleProgressBar*> m_progressBars;
+  std::vector<platform::Ref<SpriteCircleProgressBar>> m_progressBars;
   float m_cameraBaseOrto = 5.0f;
   platform::Ref<platform::Camera> m_mainCamera;
   platform::Ref<platform::Animator> m_mainCameraAnimator;
