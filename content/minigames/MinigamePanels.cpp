@@ -1,11 +1,14 @@
 #include "content/minigames/MinigamePanels.h"
 
+#include "content/minigames/draw/DrawStep.h"
 #include "content/minigames/mugshot/MugshotPanelContent.h"
 #include "content/minigames/photo/PhotoPanelContent.h"
 #include "content/minigames/reveal_brush/RevealBrushStep.h"
 #include "content/minigames/scan/ScanCulpritStep.h"
 #include "content/minigames/scan/ScanStep.h"
 #include "game/MinigamePanelRegistry.h"
+#include "minigames/draw/DrawMinigameManager.h"
+#include "minigames/draw/DrawMinigamePanel.h"
 #include "minigames/mugshot/MugshotMinigameManager.h"
 #include "minigames/photo/PhotoMinigameManager.h"
 #include "minigames/reveal_brush/RevealBrushMinigameManager.h"
@@ -36,6 +39,7 @@ void MinigamePanels::Build(const MainSceneLayout& layout) {
   Place<RevealBrushMinigameManager>(layout, RevealBrushStep::BuildPanel(parent));
   Place<ScanMinigameManager>(layout, ScanStep::BuildPanel(parent));
   Place<ScanCulpritMinigameManager>(layout, ScanCulpritStep::BuildPanel(parent));
+  Place<DrawMinigameManager>(layout, DrawStep::BuildPanel(parent));
 }
 
 }  // namespace content

@@ -10,8 +10,11 @@
 #include <string>
 
 #include "content/Content.h"
+#include "content/minigames/draw/DrawScene.h"
 #include "content/minigames/mugshot/MugshotScene.h"
 #include "content/minigames/photo/PhotoScene.h"
+#include "minigames/draw/DrawMinigameManager.h"
+#include "minigames/draw/DrawMinigamePanel.h"
 #include "minigames/mugshot/MugshotMinigameManager.h"
 #include "minigames/photo/PhotoMinigameManager.h"
 #include "platform/core/GameObject.h"
@@ -27,6 +30,7 @@
 #include "platform/core/Engine.h"
 #include "platform/setup/EngineSetup.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -169,6 +173,43 @@ TEST(MinigameScenes, EachEvidenceIsPhotographedIntoItsOwnTextureAndShownInItsSlo
     const float filled = run.Brightness("Canvas/PhotoMinigamePanel/EvidenceBar/Slot0/Photo");
     const float empty = run.Brightness("Canvas/PhotoMinigamePanel/EvidenceBar/Slot2/Photo");
     EXPECT_GT(filled, empty + 20.0f);
+  }
+}
+
+// Bright chalk: every channel well up.
+bool Chalk(Color32 c) { return c.r > 200 && c.g > 200 && c.b > 200; }
+
+TEST(MinigameScenes, TheChalkLineCoversTheTracedPartOfTheOutlineAndTheRestShowsFaintly) {
+  struct Case {
+    const char* language;
+    const char* title;
+  };
+  for (const Case& c : {Case{"en", "TRACE THE BODY OUTLINE"}, Case{"zh", "描出尸体轮廓"}}) {
+    SCOPED_TRACE(c.language);
+    SceneRun run(content::DrawScene::kName, c.language);
+    ASSERT_TRUE(run.ready());
+    run.Step(150);
+    run.Save(std::string("draw_") + c.language);
+    auto* draw = Find<DrawMinigameManager>("ShowcaseLevel/DrawMinigame");
+    ASSERT_NE(draw, nullptr);
+    ASSERT_GT(draw->currentPosition(), 100);
+    ASSERT_LT(draw->currentPosition(), 300);
+    // Traced: the chalk line; ahead of the chalk: the outline to follow, faint on the floor.
+    for (int i : {20, 60, 90}) {
+      SCOPED_TRACE(i);
+      EXPECT_TRUE(Chalk(run.AtWorld(draw->positions()[static_cast<size_t>(i)])));
+    }
+    for (int i : {250, 280, 320}) {
+      SCOPED_TRACE(i);
+      const Color32 ahead = run.AtWorld(draw->positions()[static_cast<size_t>(i)]);
+      EXPECT_FALSE(Chalk(ahead));
+      EXPECT_GT(ahead.r, 80) << "the outline still shows";
+    }
+    const DrawMinigamePanel* panel = DrawMinigameManager::attachedUI->get();
+    const int percent = draw->currentPosition() * 100 / 334;
+    EXPECT_EQ(panel->m_completion->text, std::to_string(percent) + "%");
+    EXPECT_EQ(Find<platform::Text>("Canvas/DrawMinigamePanel/TitleBar/Title")->text, c.title);
+    EXPECT_FALSE(panel->m_guide->activeSelf()) << "the first stroke put the guide away";
   }
 }
 
