@@ -52,7 +52,7 @@ constexpr float kGuideAlpha = 0.3f;
 // The chalk's tip in its picture ("props/chalk_stick", 160 pixels): 58 pixels left of and
 // below its centre. The picture is placed so the tip lies on the draw point.
 constexpr glm::vec2 kChalkTip{-0.576f, -0.576f};
-constexpr float kWeaponSize = 2.5f;  // its 250-pixel picture
+constexpr float kWeaponSize = 2.0f;  // its 250-pixel picture, a little smaller beside the body
 constexpr Color kChalkDust{1.0f, 1.0f, 0.97f, 0.85f};
 
 GameObject& Child(const std::string& name, Transform& parent, glm::vec3 position = glm::vec3(0.0f)) {

@@ -27,7 +27,7 @@ struct DrawStepParams {
   std::string outlinePath = kBodyPath;
   glm::vec2 outlinePosition{0.0f, 0.4f};  // the outline's centre, world units from the step's
   std::string weapon = "knife";           // the weapon's picture; empty for none
-  glm::vec2 weaponPosition{1.7f, -3.6f};
+  glm::vec2 weaponPosition{1.85f, -2.45f};
   bool revealWeapon = true;
   float speed = 0.003f;
   float initialCompletion = 0.0f;

@@ -176,6 +176,8 @@ TEST_F(DrawMinigameTest, TheLastPointEndsTheStepWithItsEffectsAndWinsItAfterTheD
     content::DrawStepParams params;
     params.revealWeapon = c.revealWeapon;
     DrawMinigameManager& step = Start(params);
+    // Tilted on the floor, so its own up axis is not the world's.
+    weapon().SetLocalRotation(glm::angleAxis(glm::radians(30.0f), glm::vec3(0.0f, 0.0f, 1.0f)));
     const glm::quat turnedFrom = weapon().localRotation();
     ASSERT_TRUE(DrawAll());
     EXPECT_TRUE(*Level::minigameFinished);
