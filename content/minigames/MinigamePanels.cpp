@@ -1,6 +1,8 @@
 #include "content/minigames/MinigamePanels.h"
 
 #include "content/minigames/draw/DrawStep.h"
+#include "content/minigames/find/CollectStep.h"
+#include "content/minigames/find/FindStep.h"
 #include "content/minigames/mugshot/MugshotPanelContent.h"
 #include "content/minigames/photo/PhotoPanelContent.h"
 #include "content/minigames/reveal_brush/RevealBrushStep.h"
@@ -9,6 +11,10 @@
 #include "game/MinigamePanelRegistry.h"
 #include "minigames/draw/DrawMinigameManager.h"
 #include "minigames/draw/DrawMinigamePanel.h"
+#include "minigames/find/CollectMinigameManager.h"
+#include "minigames/find/CollectMinigamePanel.h"
+#include "minigames/find/FindMinigameManager.h"
+#include "minigames/find/FindMinigamePanel.h"
 #include "minigames/mugshot/MugshotMinigameManager.h"
 #include "minigames/photo/PhotoMinigameManager.h"
 #include "minigames/reveal_brush/RevealBrushMinigameManager.h"
@@ -40,6 +46,8 @@ void MinigamePanels::Build(const MainSceneLayout& layout) {
   Place<ScanMinigameManager>(layout, ScanStep::BuildPanel(parent));
   Place<ScanCulpritMinigameManager>(layout, ScanCulpritStep::BuildPanel(parent));
   Place<DrawMinigameManager>(layout, DrawStep::BuildPanel(parent));
+  Place<FindMinigameManager>(layout, FindStep::BuildPanel(parent));
+  Place<CollectMinigameManager>(layout, CollectStep::BuildPanel(parent));
 }
 
 }  // namespace content

@@ -2,12 +2,10 @@
 
 #include <glm/vec3.hpp>
 
-#include "app/ApplicationManager.h"
-#include "data/GameAssets.h"
+#include "game/EvidencePhotographs.h"
 #include "game/FXManager.h"
 #include "platform/anim/TransformTweens.h"
 #include "platform/core/Coroutine.h"
-#include "platform/core/Resources.h"
 #include "platform/ui/GraphicTweens.h"
 
 namespace {
@@ -23,10 +21,7 @@ T* At(const std::vector<platform::Ref<T>>& list, size_t index) {
 }  // namespace
 
 std::shared_ptr<platform::RenderTexture> PhotoMinigamePanel::EvidenceTexture(int32_t index) {
-  const GameAssets* assets = ApplicationManager::assets();
-  if (!assets || index < 0 || static_cast<size_t>(index) >= assets->photoEvidencesRenderTexture.size()) return nullptr;
-  return platform::Resources::Load<platform::RenderTexture>(
-      assets->photoEvidencesRenderTexture[static_cast<size_t>(index)]);
+  return EvidencePhotographs::Texture(index);
 }
 
 void PhotoMinigamePanel::Init() {

@@ -1,0 +1,64 @@
+#include "minigames/find/CollectMinigamePanel.h"
+
+#include <algorithm>
+
+#include <glm/vec3.hpp>
+
+#include "audio/AudioClipPath.h"
+#include "audio/AudioMrg.h"
+#include "game/FXManager.h"
+#include "platform/anim/TransformTweens.h"
+#include "platform/core/Coroutine.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/GraphicTweens.h"
+
+void CollectMinigamePanel::Init(const std::vector<platform::Ref<platform::SpriteRenderer>>& cluesSprites) {
+  m_collectedCount = 0;
+  for (const auto& lerp : m_sizeLerps) {
+    if (lerp) lerp->SetPos(0, true);
+  }
+  const size_t count = std::min(m_clueSlots.size(), cluesSprites.size());
+  for (size_t i = 0; i < count; ++i) {
+    StopSlot(i);
+    if (platform::Transform* block = SlotBlock(i)) block->SetLocalScale(glm::vec3(1.0f));
+    platform::Image* slot = m_clueSlots[i].get();
+    if (!slot) continue;
+    slot->color = kSilhouette;
+    slot->sprite = cluesSprites[i] ? cluesSprites[i]->sprite : nullptr;
+  }
+  StartCoroutine(StaggeredOpening());
+}
+
+void CollectMinigamePanel::CollectClue(platform::SpriteRenderer& clue, int32_t index) {
+  if (*FXManager::IsFading || index < 0) return;
+  if (AudioMrg* audio = AudioMrg::instance()) audio->PlaySound(AudioClipPath::discover, false);
+  const auto i = static_cast<size_t>(index);
+  StopSlot(i);
+  if (platform::Transform* block = SlotBlock(i)) {
+    platform::DOPunchScale(*block, glm::vec3(0.5f), kCollectSeconds, 1, 0.5f);
+  }
+  if (platform::Image* slot = i < m_clueSlots.size() ? m_clueSlots[i].get() : nullptr) {
+    platform::DOFade(*slot, 1.0f, kCollectSeconds);
+    platform::DOColor(*slot, platform::Color::White(), kCollectSeconds);
+  }
+  platform::Object::Destroy(clue.gameObject());
+  ++m_collectedCount;
+  if (m_collectedCount == static_cast<int32_t>(m_clueSlots.size())) onCluesCollected->Invoke(m_endDelay);
+}
+
+void CollectMinigamePanel::StopSlot(size_t index) {
+  if (platform::Image* slot = index < m_clueSlots.size() ? m_clueSlots[index].get() : nullptr) platform::DOKill(*slot);
+  if (platform::Transform* block = SlotBlock(index)) platform::DOKill(*block);
+}
+
+platform::Transform* CollectMinigamePanel::SlotBlock(size_t index) const {
+  RectTransformSizeLerp* lerp = index + 1 < m_sizeLerps.size() ? m_sizeLerps[index + 1].get() : nullptr;
+  return lerp ? &lerp->transform() : nullptr;
+}
+
+platform::Coroutine CollectMinigamePanel::StaggeredOpening() {
+  for (const auto& lerp : m_sizeLerps) {
+    if (lerp) lerp->SetPos(1, false);
+    co_await platform::WaitForSeconds{kOpeningStepSeconds};
+  }
+}
