@@ -85,6 +85,19 @@ TEST_F(FindTest, AfterFourAndAHalfSecondsOnlyTheRightWeaponBounces) {
   EXPECT_FALSE(bouncing(2));
 }
 
+TEST_F(FindTest, OpenedAgainBeforeItsHintThePanelHintsOnlyAtTheNewRightWeapon) {
+  StartFind();
+  StepSeconds(3.0);
+  // The next find step of the case opens the panel with another right weapon.
+  findPanel->Init(2, find->m_weapons, 0);
+  StepSeconds(2.0);
+  EXPECT_FALSE(bouncing(1)) << "the first opening's hint is called off";
+  EXPECT_FALSE(bouncing(2));
+  StepSeconds(2.6);
+  EXPECT_TRUE(bouncing(2));
+  EXPECT_FALSE(bouncing(1));
+}
+
 TEST_F(FindTest, TheRightWeaponBeforeTheHintWinsAtOnceAndTheHintStillComes) {
   StartFind();
   WaitForOpening();
