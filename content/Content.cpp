@@ -7,6 +7,7 @@
 #include "channel/ChannelClasses.h"
 #include "content/demo/DemoScene.h"
 #include "content/minigames/draw/DrawScene.h"
+#include "content/minigames/identification/IdentificationScenes.h"
 #include "content/minigames/mugshot/MugshotScene.h"
 #include "content/minigames/photo/PhotoEvidenceTextures.h"
 #include "content/minigames/photo/PhotoScene.h"
@@ -40,6 +41,7 @@ void RegisterAll() {
   platform::SceneManager::RegisterScene(MugshotScene::kName, MugshotScene::Build);
   platform::SceneManager::RegisterScene(PhotoScene::kName, PhotoScene::Build);
   platform::SceneManager::RegisterScene(DrawScene::kName, DrawScene::Build);
+  IdentificationScenes::Register();
   Qx::ChannelClasses::Register();
   // Clips are found by name in the generated assets, with or without an audio device.
   platform::AudioClipLoader::Install();

@@ -3,6 +3,9 @@
 #include "content/minigames/draw/DrawStep.h"
 #include "content/minigames/find/CollectStep.h"
 #include "content/minigames/find/FindStep.h"
+#include "content/minigames/identification/ChoicePanelContent.h"
+#include "content/minigames/identification/LineUpPanelContent.h"
+#include "content/minigames/identification/WitnessPanelContent.h"
 #include "content/minigames/mugshot/MugshotPanelContent.h"
 #include "content/minigames/photo/PhotoPanelContent.h"
 #include "content/minigames/reveal_brush/RevealBrushStep.h"
@@ -15,6 +18,9 @@
 #include "minigames/find/CollectMinigamePanel.h"
 #include "minigames/find/FindMinigameManager.h"
 #include "minigames/find/FindMinigamePanel.h"
+#include "minigames/identification/ChoiceMinigameManager.h"
+#include "minigames/identification/LineUpMinigameManager.h"
+#include "minigames/identification/WitnessMinigameManager.h"
 #include "minigames/mugshot/MugshotMinigameManager.h"
 #include "minigames/photo/PhotoMinigameManager.h"
 #include "minigames/reveal_brush/RevealBrushMinigameManager.h"
@@ -48,6 +54,9 @@ void MinigamePanels::Build(const MainSceneLayout& layout) {
   Place<DrawMinigameManager>(layout, DrawStep::BuildPanel(parent));
   Place<FindMinigameManager>(layout, FindStep::BuildPanel(parent));
   Place<CollectMinigameManager>(layout, CollectStep::BuildPanel(parent));
+  Place<LineUpMinigameManager>(layout, LineUpPanelContent::Build(parent));
+  Place<WitnessMinigameManager>(layout, WitnessPanelContent::Build(parent));
+  Place<ChoiceMinigameManager>(layout, ChoicePanelContent::Build(parent));
 }
 
 }  // namespace content

@@ -4,6 +4,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "content/minigames/ChoiceRing.h"
 #include "minigames/scan/ScanCulpritMinigameManager.h"
 #include "minigames/scan/ScanCulpritMinigamePanel.h"
 #include "platform/anim/Tweens.h"
@@ -39,8 +40,6 @@ constexpr float kScannerScale = 0.8f;
 // Design units of the canvas per world unit: the canvas is 1920 high, the camera 10 units.
 constexpr float kDesignPerUnit = 192.0f;
 constexpr float kButtonSide = 2.1f * kDesignPerUnit;
-constexpr Color kRing{0.96f, 0.73f, 0.26f, 0.9f};
-constexpr float kRingTime = 0.4f;
 
 platform::SpriteRenderer& AddSprite(GameObject& object, const std::string& picture, int order) {
   auto& renderer = object.AddComponent<platform::SpriteRenderer>();
@@ -55,29 +54,6 @@ void PlaceSuspect(Transform& step, const std::string& name, const std::string& p
       glm::vec3(side * ScanCulpritStep::kSuspectPosition.x, ScanCulpritStep::kSuspectPosition.y, 0.0f));
   suspect.transform().SetLocalScale(glm::vec3(kSuspectScale));
   AddSprite(suspect, picture, kSuspectOrder);
-}
-
-// A gold ring that opens and fades where the finger chose, on the panel.
-std::shared_ptr<platform::Prefab> ChoiceFx(Transform& panel) {
-  platform::Ref<Transform> parent(panel);
-  return std::make_shared<platform::Prefab>("ChoiceFX", [parent](Transform*) -> GameObject& {
-    Transform* under = parent.get();
-    GameObject& ring = GameObject::CreateWith<platform::RectTransform>("ChoiceFX", under);
-    static_cast<platform::RectTransform&>(ring.transform()).SetSizeDelta({kButtonSide, kButtonSide});
-    auto& image = ring.AddComponent<platform::Image>();
-    image.sprite = platform::Resources::Load<platform::Sprite>("ui/circle");
-    image.color = kRing;
-    image.raycastTarget = false;
-    platform::Ref<platform::Image> shown(image);
-    platform::Tweens::To<float>(
-        &image, [shown] { return shown ? shown->color.a : 0.0f; },
-        [shown](const float& a) {
-          if (shown) shown->color = shown->color.WithAlpha(a);
-        },
-        0.0f, kRingTime);
-    ring.AddComponent<AutoDestroy>().timer = kRingTime;
-    return ring;
-  });
 }
 
 Tarvel::UI::PushButton& SuspectButton(platform::RectTransform& root, const std::string& name, float side) {
@@ -138,7 +114,7 @@ ScanCulpritMinigamePanel& ScanCulpritStep::BuildPanel(Transform& canvas) {
 
   panel.m_firstSuspectButton = SuspectButton(root, "FirstSuspect", -1.0f);
   panel.m_secondSuspectButton = SuspectButton(root, "SecondSuspect", 1.0f);
-  panel.m_choiceFX = ChoiceFx(root);
+  panel.m_choiceFX = ChoiceRing::Prefab(root, kButtonSide);
   return panel;
 }
 
