@@ -54,6 +54,26 @@ FaceRecipe FaceRecipe::Silhouette(uint64_t seed, const Colour& colour) {
   return f;
 }
 
+FaceRecipe FaceRecipe::Witness(uint64_t seed) {
+  FaceRecipe f = FromSeed(seed, false);
+  // Nothing of a culprit's marks: no prison shirt, patch or scar.
+  if (f.collar == 4) f.collar = 2;
+  f.eyepatch = false;
+  f.scar = false;
+  f.goldTooth = false;
+  return f;
+}
+
+FaceRecipe FaceRecipe::Partner(uint64_t seed) {
+  FaceRecipe f = Witness(seed);
+  f.hairStyle = 9;  // a cap with its brim
+  f.hat = "navy";
+  f.cloth = "blue";
+  f.collar = 3;  // shirt and tie of the uniform
+  f.glasses = f.glasses == 3 ? 0 : f.glasses;
+  return f;
+}
+
 Colour FaceRecipe::Tone(const std::string& name, double shade) const {
   if (silhouette) return silhouetteColour;
   const Colour colour = Palette::Get(name);

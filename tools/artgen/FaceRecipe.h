@@ -36,6 +36,10 @@ struct FaceRecipe {
 
   static FaceRecipe FromSeed(uint64_t seed, bool famous);
   static FaceRecipe Silhouette(uint64_t seed, const Colour& colour);
+  // The people who tell the player what they saw: a passer-by in everyday clothes, and the
+  // player's partner in a police cap and uniform.
+  static FaceRecipe Witness(uint64_t seed);
+  static FaceRecipe Partner(uint64_t seed);
 
   // The colour to fill a part with: the palette colour, shaded, or the silhouette's.
   Colour Tone(const std::string& name, double shade = 0) const;

@@ -49,8 +49,10 @@ Options ParseOptions(int argc, char** argv) {
 // Draws one picture; a face also answers its measurements.
 nlohmann::ordered_json Paint(artgen::Canvas& canvas, const CatalogPicture& picture) {
   if (picture.kind == "face") {
-    return artgen::FacePicture::Paint(canvas, artgen::FaceRecipe::FromSeed(picture.seed, picture.variant == "famous"),
-                                      picture.path);
+    artgen::FaceRecipe recipe = artgen::FaceRecipe::FromSeed(picture.seed, picture.variant == "famous");
+    if (picture.variant == "witness") recipe = artgen::FaceRecipe::Witness(picture.seed);
+    if (picture.variant == "partner") recipe = artgen::FaceRecipe::Partner(picture.seed);
+    return artgen::FacePicture::Paint(canvas, recipe, picture.path);
   }
   if (picture.kind == "dna") {
     artgen::DnaPainter::Draw(canvas, picture.seed);
