@@ -22,7 +22,7 @@ constexpr float kCardSide = 260.0f;
 constexpr float kCardSpacing = 300.0f;
 constexpr float kCluesY = -470.0f;  // from the top
 constexpr float kSuspectSide = 420.0f;
-constexpr glm::vec2 kSuspectPlaces[] = {{-230.0f, 10.0f}, {230.0f, 10.0f}, {-230.0f, -480.0f}, {230.0f, -480.0f}};
+constexpr glm::vec2 kSuspectPlaces[] = {{-230.0f, -20.0f}, {230.0f, -20.0f}, {-230.0f, -500.0f}, {230.0f, -500.0f}};
 constexpr glm::vec4 kCardBorder{24.0f, 24.0f, 24.0f, 24.0f};
 
 RectTransformSizeLerp& SizeLerp(RectTransform& rect, glm::vec2 open) {
@@ -71,6 +71,14 @@ void BuildSuspect(LineUpMinigamePanel& panel, RectTransform& root, int index, co
   panel.m_suspects.emplace_back(button);
 }
 
+// What to do, on a plate over the floor.
+void BuildHint(RectTransform& root) {
+  RectTransform& plate = UiWidgets::Rect("Hint", root, {0.5f, 0.0f}, {0.0f, 110.0f}, {760.0f, 96.0f});
+  Skin::Plate(plate, 0.75f);
+  RectTransform& area = UiWidgets::Rect("Text", plate, {0.5f, 0.5f}, {0.0f, 0.0f}, {720.0f, 84.0f});
+  Skin::Label(area, Skin::Term("lineup_hint"), Skin::kTextSize, Color::White()).raycastTarget = false;
+}
+
 }  // namespace
 
 LineUpMinigamePanel& LineUpPanelContent::Build(platform::Transform& parent, const std::vector<std::string>& suspects) {
@@ -83,6 +91,7 @@ LineUpMinigamePanel& LineUpPanelContent::Build(platform::Transform& parent, cons
   BuildTitle(panel, rect);
   BuildClues(panel, rect);
   for (size_t i = 0; i < suspects.size(); ++i) BuildSuspect(panel, rect, static_cast<int>(i), suspects[i]);
+  BuildHint(rect);
   panel.m_choiceFX = ChoiceRing::Prefab(rect, kSuspectSide);
   root.SetActive(false);
   return panel;
