@@ -5,6 +5,8 @@
 #include <system_error>
 
 #include "channel/ChannelClasses.h"
+#include "content/catalogue/CaseCatalogue.h"
+#include "content/catalogue/StepKinds.h"
 #include "content/demo/DemoScene.h"
 #include "content/minigames/draw/DrawScene.h"
 #include "content/minigames/identification/IdentificationScenes.h"
@@ -14,9 +16,12 @@
 #include "content/scenes/BootScene.h"
 #include "content/scenes/ContentFolder.h"
 #include "content/scenes/MainScene.h"
+#include "data/ConfigLoader.h"
+#include "data/GameAssets.h"
 #include "platform/audio/AudioClipLoader.h"
-#include "platform/io/Localization.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
+#include "platform/io/Localization.h"
 
 namespace content {
 namespace {
@@ -29,6 +34,20 @@ void LoadLocalization() {
     std::error_code error;
     if (std::filesystem::is_regular_file(path, error)) platform::Localization::LoadTableFile(language, path);
   }
+}
+
+// The case files are checked against the game's assets (the photographs' shared textures).
+void InstallCases() {
+  const std::string folder = ContentFolder::Path();
+  if (folder.empty()) return;
+  GameAssets assets;
+  std::string error;
+  const std::string assetsFile = folder + "/config/" + ConfigLoader::kGameAssetsFile;
+  if (!ConfigLoader::LoadGameAssets(assetsFile, assets, error)) {
+    platform::Log::Error("Content - " + assetsFile + " not read (" + error + ")");
+  }
+  StepKinds::RegisterAll();
+  CaseCatalogue::Install(folder + "/" + CaseCatalogue::kFolder, assets);
 }
 
 }  // namespace
@@ -47,6 +66,7 @@ void RegisterAll() {
   platform::AudioClipLoader::Install();
   PhotoEvidenceTextures::Install();
   LoadLocalization();
+  InstallCases();
 }
 
 }  // namespace content

@@ -6,12 +6,14 @@
 #include <glm/vec3.hpp>
 
 #include "app/ApplicationManager.h"
+#include "app/AssetLookups.h"
+#include "content/catalogue/CaseFields.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/AnimationCurve.h"
 #include "platform/anim/AnimatorController.h"
+#include "platform/core/BuildScope.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
-#include "platform/core/BuildScope.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/Material.h"
 #include "platform/render/SpriteRenderer.h"
@@ -48,6 +50,19 @@ GameObject& MakeBackground(const std::string& name, const std::string& picture, 
   renderer.sortingOrder = order;
   object.SetActive(active);
   return object;
+}
+
+// A ring holds the target and at most four others, five distinct pictures.
+constexpr int32_t kMostOtherParts = 4;
+
+std::string CataloguePath(MugshotType type, int32_t index) {
+  switch (type) {
+    case MugshotType::Face: return AssetLookups::FaceSpritePath(index);
+    case MugshotType::Weapon: return AssetLookups::WeaponSpritePath(index);
+    case MugshotType::DNA: return AssetLookups::DNASpritePath(index);
+    case MugshotType::Fingerprint: return AssetLookups::FingerPrintSpritePath(index);
+  }
+  return "";
 }
 
 MugshotMinigameManager::Picture CatalogueSprite(MugshotType type, int32_t index) {
@@ -184,6 +199,24 @@ void MugshotStep::BuildTutorial(MugshotMinigameManager& mugshot, Transform& root
   animator.runtimeAnimatorController = TutorialController();
   mugshot.m_tutoAnimator = animator;
   mugshot.guide = tuto;
+}
+
+void MugshotStep::Read(JsonFieldReader& fields, const GameAssets&, MugshotStepRecord& record) {
+  fields.Name("type", record.type, &CaseFields::FromName<MugshotType, MugshotTypeName, 4>, "mugshot type");
+  fields.Field("targetIndex", record.targetIndex);
+  fields.Field("activeParts", record.activeParts);
+  fields.Field("otherPartCount", record.otherPartCount);
+  fields.Field("finalFace", record.finalFace);
+  if (!fields.ok()) return;
+  // The target is a picture of the type's catalogue.
+  const std::string target = CataloguePath(record.type, record.targetIndex);
+  if (record.targetIndex < 0 || !CaseFields::PictureExists(target)) {
+    fields.Fail("targetIndex", std::to_string(record.targetIndex) + " names no " + MugshotTypeName(record.type) +
+                                   " picture ('" + target + "')");
+  } else if (record.otherPartCount < 1 || record.otherPartCount > kMostOtherParts) {
+    fields.Fail("otherPartCount", std::to_string(record.otherPartCount) + " is out of range (1 to " +
+                                      std::to_string(kMostOtherParts) + ")");
+  }
 }
 
 }  // namespace content

@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "data/GameAssets.h"
 #include "minigames/mugshot/MugshotMinigameManager.h"
 #include "platform/core/Transform.h"
+#include "platform/io/JsonFieldReader.h"
 
 namespace content {
 
@@ -30,6 +32,9 @@ class MugshotStep {
   static constexpr float kCentreY = 0.35f;
 
   static MugshotMinigameManager& Build(platform::Transform* parent, const MugshotStepRecord& record);
+  // The step's fields in a case file, checked (the pictures exist, the right answers are
+  // in range); the reader holds the first error.
+  static void Read(JsonFieldReader& fields, const GameAssets& assets, MugshotStepRecord& record);
 
  private:
   static void BuildBackgrounds(MugshotMinigameManager& mugshot, platform::Transform& root);

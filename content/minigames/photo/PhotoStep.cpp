@@ -4,13 +4,14 @@
 
 #include <glm/vec3.hpp>
 
+#include "content/catalogue/CaseFields.h"
 #include "minigames/photo/ScanCamera.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/AnimationCurve.h"
 #include "platform/anim/AnimatorController.h"
+#include "platform/core/BuildScope.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
-#include "platform/core/BuildScope.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
@@ -125,6 +126,20 @@ void PhotoStep::BuildPhotoCamera(PhotoMinigameManager& photo, Transform& root) {
   camera.cullingMask = ~(int32_t{1} << kViewfinderLayer);
   camera.SetEnabled(false);
   photo.m_photoEvidenceCameraTransform = object.transform();
+}
+
+void PhotoStep::Read(JsonFieldReader& fields, const GameAssets& assets, PhotoStepRecord& record) {
+  CaseFields::Picture(fields, "background", record.background);
+  const auto textures = static_cast<int32_t>(assets.photoEvidencesRenderTexture.size());
+  fields.Objects<PhotoEvidenceRecord>("evidences", record.evidences,
+                                      [textures](JsonFieldReader& evidence, PhotoEvidenceRecord& out) {
+                                        CaseFields::Picture(evidence, "picture", out.picture);
+                                        CaseFields::Point(evidence, "position", out.position);
+                                        CaseFields::Index(evidence, "renderTextureIndex", textures,
+                                                          out.renderTextureIndex);
+                                        evidence.RejectUnknownKeys();
+                                      });
+  if (fields.ok() && record.evidences.empty()) fields.Fail("evidences", "a photo step needs an evidence");
 }
 
 }  // namespace content

@@ -10,8 +10,10 @@
 
 #include <glm/vec2.hpp>
 
+#include "data/GameAssets.h"
 #include "minigames/photo/PhotoMinigameManager.h"
 #include "platform/core/Transform.h"
+#include "platform/io/JsonFieldReader.h"
 
 namespace content {
 
@@ -35,6 +37,9 @@ class PhotoStep {
   static constexpr float kViewfinderRadius = 0.35f;
 
   static PhotoMinigameManager& Build(platform::Transform* parent, const PhotoStepRecord& record);
+  // The step's fields in a case file, checked (the pictures exist, the right answers are
+  // in range); the reader holds the first error.
+  static void Read(JsonFieldReader& fields, const GameAssets& assets, PhotoStepRecord& record);
 
  private:
   static PhotoEvidence& BuildEvidence(platform::Transform& root, const PhotoEvidenceRecord& record, int number);

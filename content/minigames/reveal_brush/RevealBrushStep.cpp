@@ -4,6 +4,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "content/catalogue/CaseFields.h"
 #include "minigames/reveal_brush/RevealBrushMinigameManager.h"
 #include "minigames/reveal_brush/RevealBrushMinigamePanel.h"
 #include "platform/core/Color.h"
@@ -162,6 +163,17 @@ RevealBrushMinigamePanel& RevealBrushStep::BuildPanel(Transform& canvas) {
   glide.m_sizes = {{1024.0f, 0.0f}, {1024.0f, 192.0f}};
   panel.m_titleSizeLerp = glide;
   return panel;
+}
+
+void RevealBrushStep::Read(JsonFieldReader& fields, const GameAssets&, RevealBrushStepParams& params) {
+  fields.Name("brushType", params.brushType, &CaseFields::FromName<BrushType, BrushTypeName, 2>, "brush type");
+  CaseFields::Picture(fields, "surface", params.surface);
+  fields.Objects<RevealBrushTrace>("traces", params.traces, [](JsonFieldReader& trace, RevealBrushTrace& out) {
+    CaseFields::Picture(trace, "picture", out.picture);
+    CaseFields::Point(trace, "position", out.position);
+    trace.RejectUnknownKeys();
+  });
+  if (params.traces.empty()) fields.Fail("traces", "a brush step needs a trace");
 }
 
 }  // namespace content

@@ -7,7 +7,9 @@
 
 #include <glm/vec2.hpp>
 
+#include "data/GameAssets.h"
 #include "minigames/reveal_brush/BrushType.h"
+#include "platform/io/JsonFieldReader.h"
 
 namespace platform {
 class Transform;
@@ -35,6 +37,9 @@ class RevealBrushStep {
   // so the step belongs there.
   static RevealBrushMinigameManager& Build(const RevealBrushStepParams& params, platform::Transform* level,
                                            glm::vec2 position);
+  // The step's fields in a case file, checked (the pictures exist, the right answers are
+  // in range); the reader holds the first error.
+  static void Read(JsonFieldReader& fields, const GameAssets& assets, RevealBrushStepParams& params);
   // The panel, under the minigame panels' parent of the case's canvas.
   static RevealBrushMinigamePanel& BuildPanel(platform::Transform& canvas);
 };

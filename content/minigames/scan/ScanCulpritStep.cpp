@@ -4,6 +4,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "content/catalogue/CaseFields.h"
 #include "content/minigames/ChoiceRing.h"
 #include "minigames/scan/ScanCulpritMinigameManager.h"
 #include "minigames/scan/ScanCulpritMinigamePanel.h"
@@ -116,6 +117,13 @@ ScanCulpritMinigamePanel& ScanCulpritStep::BuildPanel(Transform& canvas) {
   panel.m_secondSuspectButton = SuspectButton(root, "SecondSuspect", 1.0f);
   panel.m_choiceFX = ChoiceRing::Prefab(root, kButtonSide);
   return panel;
+}
+
+void ScanCulpritStep::Read(JsonFieldReader& fields, const GameAssets&, ScanCulpritStepParams& params) {
+  CaseFields::Picture(fields, "weapon", params.weapon);
+  CaseFields::Picture(fields, "leftSuspect", params.leftSuspect);
+  CaseFields::Picture(fields, "rightSuspect", params.rightSuspect);
+  fields.Field("isLeftSuspect", params.isLeftSuspect);
 }
 
 }  // namespace content

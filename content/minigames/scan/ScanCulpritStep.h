@@ -6,6 +6,9 @@
 
 #include <glm/vec2.hpp>
 
+#include "data/GameAssets.h"
+#include "platform/io/JsonFieldReader.h"
+
 namespace platform {
 class Transform;
 }
@@ -31,6 +34,9 @@ class ScanCulpritStep {
   static ScanCulpritMinigameManager& Build(const ScanCulpritStepParams& params, platform::Transform* level);
   // The panel, under the case's canvas; its suspect buttons lie over the suspects.
   static ScanCulpritMinigamePanel& BuildPanel(platform::Transform& canvas);
+  // The step's fields in a case file, checked (the pictures exist, the right answers are
+  // in range); the reader holds the first error.
+  static void Read(JsonFieldReader& fields, const GameAssets& assets, ScanCulpritStepParams& params);
 };
 
 }  // namespace content

@@ -4,6 +4,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "content/catalogue/CaseFields.h"
 #include "minigames/scan/ScanMinigameManager.h"
 #include "minigames/scan/ScanMinigamePanel.h"
 #include "minigames/scan/Scanner.h"
@@ -155,6 +156,20 @@ ScanMinigamePanel& ScanStep::BuildPanel(Transform& canvas) {
   plateImage.color = kPlate;
   UiWidgets::Label(UiWidgets::Stretched("Percent", plate), "0%", 48, kGaugeInk);
   return panel;
+}
+
+void ScanStep::Read(JsonFieldReader& fields, const GameAssets&, ScanStepParams& params) {
+  fields.Name("scanType", params.scanType, &CaseFields::FromName<ScanType, ScanTypeName, 3>, "scan type");
+  CaseFields::Picture(fields, "scene", params.scene);
+  CaseFields::Picture(fields, "evidence", params.evidence);
+  CaseFields::Point(fields, "evidencePosition", params.evidencePosition);
+  fields.Field("evidenceRadius", params.evidenceRadius);
+  if (fields.ok() && params.evidenceRadius <= 0.0f) fields.Fail("evidenceRadius", "must be above 0");
+  fields.Objects<ScanProp>("props", params.props, [](JsonFieldReader& prop, ScanProp& out) {
+    CaseFields::Picture(prop, "picture", out.picture);
+    CaseFields::Point(prop, "position", out.position);
+    prop.RejectUnknownKeys();
+  });
 }
 
 }  // namespace content

@@ -7,7 +7,9 @@
 
 #include <glm/vec2.hpp>
 
+#include "data/GameAssets.h"
 #include "minigames/scan/ScanType.h"
+#include "platform/io/JsonFieldReader.h"
 
 namespace platform {
 class Transform;
@@ -39,6 +41,9 @@ class ScanStep {
   static ScanMinigameManager& Build(const ScanStepParams& params, platform::Transform* level, ScanMinigamePanel& panel);
   // The panel, under the case's canvas.
   static ScanMinigamePanel& BuildPanel(platform::Transform& canvas);
+  // The step's fields in a case file, checked (the pictures exist, the right answers are
+  // in range); the reader holds the first error.
+  static void Read(JsonFieldReader& fields, const GameAssets& assets, ScanStepParams& params);
 };
 
 }  // namespace content

@@ -1,0 +1,50 @@
+#include "content/catalogue/StepKinds.h"
+
+#include "content/minigames/mugshot/MugshotStep.h"
+#include "content/minigames/photo/PhotoStep.h"
+#include "content/minigames/reveal_brush/RevealBrushStep.h"
+#include "content/minigames/scan/ScanCulpritStep.h"
+#include "content/minigames/scan/ScanStep.h"
+#include "minigames/mugshot/MugshotMinigameManager.h"
+#include "minigames/photo/PhotoMinigameManager.h"
+#include "minigames/reveal_brush/RevealBrushMinigameManager.h"
+#include "minigames/scan/ScanCulpritMinigameManager.h"
+#include "minigames/scan/ScanMinigameManager.h"
+
+namespace content {
+
+const StepKinds::Kind* StepKinds::Find(MiniGameType type) {
+  const auto found = m_kinds->find(type);
+  return found == m_kinds->end() ? nullptr : &found->second;
+}
+
+void StepKinds::RegisterAll() {
+  using platform::Transform;
+  Add<RevealBrushStepParams>(MiniGameType::RevealBrush, RevealBrushStep::Read,
+                             [](const RevealBrushStepParams& record, Transform& level, std::string&) {
+                               return &RevealBrushStep::Build(record, &level, {0.0f, 0.0f});
+                             });
+  Add<ScanStepParams>(MiniGameType::Scan, ScanStep::Read,
+                      [](const ScanStepParams& record, Transform& level, std::string& error) -> AMinigameManager* {
+                        // The scanner drives the gauge of the scan panel the scene holds.
+                        ScanMinigamePanel* panel = ScanMinigameManager::attachedUI->get();
+                        if (!panel) {
+                          error = "the scene holds no scan panel";
+                          return nullptr;
+                        }
+                        return &ScanStep::Build(record, &level, *panel);
+                      });
+  Add<ScanCulpritStepParams>(MiniGameType::ScanSuspect, ScanCulpritStep::Read,
+                             [](const ScanCulpritStepParams& record, Transform& level, std::string&) {
+                               return &ScanCulpritStep::Build(record, &level);
+                             });
+  Add<MugshotStepRecord>(MiniGameType::Mugshot, MugshotStep::Read,
+                         [](const MugshotStepRecord& record, Transform& level, std::string&) {
+                           return &MugshotStep::Build(&level, record);
+                         });
+  Add<PhotoStepRecord>(
+      MiniGameType::Photo, PhotoStep::Read,
+      [](const PhotoStepRecord& record, Transform& level, std::string&) { return &PhotoStep::Build(&level, record); });
+}
+
+}  // namespace content

@@ -1,0 +1,129 @@
+// The case files: each case is checked whole when the game starts, a broken one is refused
+// with a line naming the case, the step and the fault, and a sound one becomes a level whose
+// steps are built when the case starts.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "content/Content.h"
+#include "content/catalogue/CaseCatalogue.h"
+#include "content/scenes/ContentFolder.h"
+#include "data/ConfigLoader.h"
+#include "data/GameAssets.h"
+#include "game/Level.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Prefab.h"
+#include "platform/core/Resources.h"
+#include "support/TempDir.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using content::CaseCatalogue;
+
+class CaseCatalogueTest : public testing::Test {
+ protected:
+  CaseCatalogueTest() {
+    support::TestWorldOptions options;
+    options.registerContent = content::RegisterAll;
+    world = std::make_unique<support::TestWorld>(options);
+    std::string error;
+    EXPECT_TRUE(ConfigLoader::LoadGameAssets(
+        content::ContentFolder::Path() + "/config/" + ConfigLoader::kGameAssetsFile, assets, error))
+        << error;
+  }
+  void Write(const std::string& name, const std::string& text) const { std::ofstream(folder.File(name)) << text; }
+
+  std::unique_ptr<support::TestWorld> world;
+  support::TempDir folder;
+  GameAssets assets;
+};
+
+// A case of the given steps.
+std::string CaseWith(const std::string& step) { return R"({"steps": [)" + step + "]}"; }
+
+TEST_F(CaseCatalogueTest, AFaultyCaseIsNamedByItsStepAndFault) {
+  const struct {
+    std::string text;
+    const char* error;
+  } cases[] = {
+      {"{\"steps\": [", "JSON"},
+      {"{}", "steps: missing"},
+      {R"({"steps": []})", "steps: a case needs a step"},
+      {R"({"steps": [], "title": "x"})", "title"},
+      {CaseWith(R"({"kind": "Teleport"})"), "step 0 (Teleport): kind: expected minigame kind name"},
+      {CaseWith(R"({"brushType": "DNA"})"), "step 0: kind: missing"},
+      {CaseWith(R"({"kind": "RevealBrush", "surface": "bg/nowhere"})"),
+       "step 0 (RevealBrush): surface: no picture 'bg/nowhere'"},
+      {CaseWith(R"({"kind": "RevealBrush", "traces": []})"),
+       "step 0 (RevealBrush): traces: a brush step needs a trace"},
+      {CaseWith(R"({"kind": "RevealBrush", "traces": [{"picture": "fingerprint_01", "position": [1]}]})"),
+       "step 0 (RevealBrush): traces[0].position: expected [x, y]"},
+      {CaseWith(R"({"kind": "RevealBrush", "colour": "red"})"), "step 0 (RevealBrush): colour"},
+      {CaseWith(R"({"kind": "Scan"}, {"kind": "Scan", "scanType": "Smell"})"),
+       "step 1 (Scan): scanType: expected scan type name"},
+      {CaseWith(R"({"kind": "Scan", "evidenceRadius": 0})"), "step 0 (Scan): evidenceRadius: must be above 0"},
+      {CaseWith(R"({"kind": "Mugshot", "targetIndex": 400})"),
+       "step 0 (Mugshot): targetIndex: 400 names no Face picture"},
+      {CaseWith(R"({"kind": "Mugshot", "otherPartCount": 5})"), "step 0 (Mugshot): otherPartCount: 5 is out of range"},
+      {CaseWith(R"({"kind": "Photo", "evidences": [{"picture": "clues/glove", "renderTextureIndex": 4}]})"),
+       "step 0 (Photo): evidences[0].renderTextureIndex: 4 is out of range (0 to 3)"},
+      {CaseWith(R"({"kind": "ScanSuspect", "isLeftSuspect": "yes"})"), "step 0 (ScanSuspect): isLeftSuspect: expected"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::string error = CaseCatalogue::Check(c.text, assets);
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+  }
+}
+
+TEST_F(CaseCatalogueTest, SoundStepsOfEachKindPass) {
+  for (const char* step :
+       {R"({"kind": "RevealBrush", "brushType": "DNA", "traces": [{"picture": "adn-2", "position": [0.5, 1]}]})",
+        R"({"kind": "Scan", "scanType": "DNA", "evidence": "adn-1", "props": [{"picture": "clues/ring"}]})",
+        R"({"kind": "ScanSuspect", "weapon": "hammer", "isLeftSuspect": false})",
+        R"({"kind": "Mugshot", "type": "Weapon", "targetIndex": 3, "activeParts": [true, false, true]})",
+        R"({"kind": "Photo", "evidences": [{"picture": "clues/glove", "renderTextureIndex": 3}]})"}) {
+    SCOPED_TRACE(step);
+    EXPECT_EQ(CaseCatalogue::Check(CaseWith(step), assets), "");
+  }
+}
+
+TEST_F(CaseCatalogueTest, ARefusedCaseGetsNoLevelAndASoundOneIsBuiltWhenItStarts) {
+  Write("NewLevel40.json", CaseWith(R"({"kind": "ScanSuspect"}, {"kind": "Mugshot", "targetIndex": 2})"));
+  Write("NewLevel41.json", CaseWith(R"({"kind": "Photo", "background": "bg/missing"})"));
+  Write("OldLevel1.json", CaseWith(R"({"kind": "ScanSuspect"})"));
+  const std::vector<std::string> refused = CaseCatalogue::Install(folder.path(), assets);
+  ASSERT_EQ(refused.size(), 2u);
+  EXPECT_EQ(refused[0], "CaseCatalogue - case NewLevel41 refused: step 0 (Photo): background: no picture 'bg/missing'");
+  EXPECT_EQ(refused[1], "CaseCatalogue - case OldLevel1 refused: is not named after a case");
+  EXPECT_FALSE(platform::Resources::Exists<platform::Prefab>("NewLevel41"));
+
+  platform::GameObject* object = platform::Instantiate(platform::Resources::Load<platform::Prefab>("NewLevel40"));
+  ASSERT_NE(object, nullptr);
+  Level* level = object->GetComponent<Level>();
+  ASSERT_NE(level, nullptr);
+  ASSERT_EQ(level->minigames.size(), 2u);
+  EXPECT_EQ(level->minigames[0]->GetMinigameType(), "ScanSuspect");
+  EXPECT_EQ(level->minigames[1]->GetMinigameType(), "Mugshot_Face");
+}
+
+TEST_F(CaseCatalogueTest, EveryCaseOfTheGameIsSound) {
+  const std::vector<std::string> refused =
+      CaseCatalogue::Install(content::ContentFolder::Path() + "/" + CaseCatalogue::kFolder, assets);
+  EXPECT_TRUE(refused.empty()) << refused.front();
+  EXPECT_TRUE(platform::Resources::Exists<platform::Prefab>("NewLevel0"));
+}
+
+TEST(CaseNames, OnlyTheFourTablesNamesAreCases) {
+  for (const char* name : {"NewLevel0", "NewLevel54", "FamousLevel13", "SubcriptionLevel4", "SecretLevel6"}) {
+    EXPECT_TRUE(CaseCatalogue::IsCaseName(name)) << name;
+  }
+  for (const char* name :
+       {"NewLevel", "NewLevel07", "NewLevel1a", "newlevel1", "Level3", "NewLevel-1", "NewLevel1234"}) {
+    EXPECT_FALSE(CaseCatalogue::IsCaseName(name)) << name;
+  }
+}
+
+}  // namespace
