@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "app/ApplicationManager.h"
+#include "app/AssetLookups.h"
 #include "content/catalogue/StepKinds.h"
 #include "data/Constant.h"
 #include "game/Level.h"
@@ -186,6 +187,7 @@ std::vector<std::string> CaseCatalogue::Install(const std::string& folder, const
     if (text && error.empty()) error = Check(*text, assets);
     if (!error.empty()) {
       refused.push_back("CaseCatalogue - case " + name + " refused: " + error);
+      AssetLookups::RefuseLevel(name);
       continue;
     }
     std::string parseError;

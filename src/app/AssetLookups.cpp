@@ -28,6 +28,14 @@ AssetLookups::LevelAsset AssetLookups::GetAssetSecretLevel(int32_t index) {
 
 int32_t AssetLookups::GetNewLevelIndex(int32_t levelIndex) { return Constant::GetNewLevelIndex(levelIndex); }
 
+bool AssetLookups::IsNewLevelRefused(int32_t index) {
+  return refusedLevels->count("NewLevel" + std::to_string(GetNewLevelIndex(index))) > 0;
+}
+
+bool AssetLookups::IsFamousLevelRefused(int32_t index) {
+  return refusedLevels->count("FamousLevel" + std::to_string(index)) > 0;
+}
+
 AssetLookups::Picture AssetLookups::GetPicture(AssetCache<platform::Sprite>& cache, const std::string& logName,
                                               int32_t index, const std::string& path) {
   platform::Log::Info(logName + std::to_string(index));

@@ -4,6 +4,7 @@
 // path and caches it. The caches only grow, for the whole run.
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "app/AssetCache.h"
@@ -22,6 +23,11 @@ class AssetLookups {
   static LevelAsset GetAssetSecretLevel(int32_t index);
   // Regular cases 45-49 are stored as 50-54.
   static int32_t GetNewLevelIndex(int32_t levelIndex);
+
+  // Cases whose content was found broken when the game started: they are never offered.
+  static void RefuseLevel(const std::string& path) { refusedLevels->insert(path); }
+  static bool IsNewLevelRefused(int32_t index);
+  static bool IsFamousLevelRefused(int32_t index);
 
   static Picture GetFaceSprites(int32_t index);
   static Picture GetWeaponSprites(int32_t index);
@@ -49,4 +55,5 @@ class AssetLookups {
   static inline platform::Static<AssetCache<platform::Prefab>> famousLevels;
   static inline platform::Static<AssetCache<platform::Prefab>> vipLevels;
   static inline platform::Static<AssetCache<platform::Prefab>> secretLevels;
+  static inline platform::Static<std::set<std::string>> refusedLevels;
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/ApplicationManager.h"
+#include "app/AssetLookups.h"
 #include "app/MainSceneManager.h"
 #include "data/Constant.h"
 #include "data/GameAssets.h"
@@ -348,7 +349,8 @@ void MainPanel::SetupLevelIndexes() {
 }
 
 // The first deals follow the predefined start list; later ones draw unfinished cases, and
-// repeat finished ones once every case has been solved.
+// repeat finished ones once every case has been solved. A case whose content was refused at
+// start is never dealt.
 void MainPanel::DealRegularCases(int first) {
   GameDatas* datas = ApplicationManager::datas();
   const GameAssets* assets = ApplicationManager::assets();
@@ -361,25 +363,30 @@ void MainPanel::DealRegularCases(int first) {
   const PredefinedLevels* start = finished.size() < predefined.size() ? &predefined[finished.size()] : nullptr;
 
   std::vector<int32_t> pool;
+  int32_t playable = 0;
   for (int32_t i = 0; i < n; ++i) {
-    if (std::find(finished.begin(), finished.end(), i) == finished.end()) pool.push_back(i);
+    const bool refused = AssetLookups::IsNewLevelRefused(i);
+    if (!refused) ++playable;
+    if (!refused && std::find(finished.begin(), finished.end(), i) == finished.end()) pool.push_back(i);
   }
   std::vector<int32_t> dealt;
   for (int k = first; k < kCardCount; ++k) {
     OfferCard* card = offerCard(k);
     int32_t index = 0;
-    if (start && static_cast<size_t>(k) < start->levelIDs.size()) {
+    if (start && static_cast<size_t>(k) < start->levelIDs.size() &&
+        !AssetLookups::IsNewLevelRefused(start->levelIDs[static_cast<size_t>(k)])) {
       index = start->levelIDs[static_cast<size_t>(k)];
     } else if (!pool.empty()) {
       const size_t pick = static_cast<size_t>(platform::Random::Range(0, static_cast<int>(pool.size())));
       index = pool[pick];
       pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(pick));
     } else {
-      // Every case is finished: any case but those already on the table, unless there are
-      // fewer cases than cards.
+      // Every playable case is finished: any of them but those already on the table, unless
+      // there are fewer of them than cards.
       do {
         index = platform::Random::Range(0, n);
-      } while (std::find(dealt.begin(), dealt.end(), index) != dealt.end() && n >= kCardCount);
+      } while (playable > 0 && ((std::find(dealt.begin(), dealt.end(), index) != dealt.end() && playable >= kCardCount) ||
+                                AssetLookups::IsNewLevelRefused(index)));
     }
     dealt.push_back(index);
     if (card) card->levelIndex = index;
@@ -389,7 +396,8 @@ void MainPanel::DealRegularCases(int first) {
 int32_t MainPanel::FamousCaseIndex() const {
   GameDatas* datas = ApplicationManager::datas();
   if (!datas) return 0;
-  const std::vector<int32_t> available = datas->GetAvailableFamousLevels();
+  std::vector<int32_t> available = datas->GetAvailableFamousLevels();
+  available.erase(std::remove_if(available.begin(), available.end(), &AssetLookups::IsFamousLevelRefused), available.end());
   if (available.empty()) return 0;
   return available[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(available.size())))];
 }

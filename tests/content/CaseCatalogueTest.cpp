@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/AssetLookups.h"
 #include "content/Content.h"
 #include "content/catalogue/CaseCatalogue.h"
 #include "content/scenes/ContentFolder.h"
@@ -99,6 +100,8 @@ TEST_F(CaseCatalogueTest, ARefusedCaseGetsNoLevelAndASoundOneIsBuiltWhenItStarts
   EXPECT_EQ(refused[0], "CaseCatalogue - case NewLevel41 refused: step 0 (Photo): background: no picture 'bg/missing'");
   EXPECT_EQ(refused[1], "CaseCatalogue - case OldLevel1 refused: is not named after a case");
   EXPECT_FALSE(platform::Resources::Exists<platform::Prefab>("NewLevel41"));
+  EXPECT_TRUE(AssetLookups::IsNewLevelRefused(41)) << "the deal never offers it";
+  EXPECT_FALSE(AssetLookups::IsNewLevelRefused(40));
 
   platform::GameObject* object = platform::Instantiate(platform::Resources::Load<platform::Prefab>("NewLevel40"));
   ASSERT_NE(object, nullptr);

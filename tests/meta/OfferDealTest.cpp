@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AssetLookups.h"
 #include "data/Constant.h"
 #include "data/GameDatas.h"
 #include "game/FXManager.h"
@@ -38,6 +39,11 @@ class OfferDealTest : public HubFixture {
     OpenMainScene(channel);
   }
   MainPanel& panel() { return *ui().GetPanel<MainPanel>(); }
+  // The case's HUD is up (with the case's first minigame panel over it, when the case has one).
+  bool HudShown() {
+    GamePanel* hud = ui().GetPanel<GamePanel>();
+    return hud && hud->gameObject().activeInHierarchy();
+  }
   OfferCard& card(int k) { return *panel().offerCard(k); }
   // A fresh deal, as on the way back from a case.
   void Deal() {
@@ -118,6 +124,22 @@ TEST_F(OfferDealTest, LaterDealsOfferDifferentUnfinishedCasesAndRepeatOnlyOnceAl
   Deal();
   const std::vector<int32_t> offered = Offered();
   EXPECT_EQ(std::set<int32_t>(offered.begin(), offered.end()).size(), 4u) << "the panel never runs out of offers";
+}
+
+TEST_F(OfferDealTest, ACaseRefusedAtStartIsNeverDealt) {
+  Open();
+  // Case 1 of the first predefined deal and every case but 20 to 23 have broken content.
+  for (int32_t i = 0; i < 50; ++i) {
+    if (i < 20 || i > 23) AssetLookups::RefuseLevel("NewLevel" + std::to_string(AssetLookups::GetNewLevelIndex(i)));
+  }
+  Deal();
+  std::vector<int32_t> offered = Offered();
+  for (int32_t index : offered) EXPECT_TRUE(index >= 20 && index <= 23) << index;
+  EXPECT_EQ(std::set<int32_t>(offered.begin(), offered.end()).size(), 4u);
+  for (int32_t i = 20; i <= 23; ++i) datas().SetCaseFinished(i);
+  Deal();
+  offered = Offered();
+  for (int32_t index : offered) EXPECT_TRUE(index >= 20 && index <= 23) << "solved again, never a refused one";
 }
 
 TEST_F(OfferDealTest, TheThreeRewardsRiseByBandAndTheHighestIsTheBestOffer) {
@@ -234,7 +256,7 @@ TEST_F(OfferDealTest, AcceptingARegularCardStartsItsCaseThroughTheHud) {
   Deal();
   const int32_t index = card(1).levelIndex;
   Tap(Card(1) + "AcceptButton");
-  ASSERT_TRUE(world().StepUntil([this] { return ui().currentPanel() == ui().GetPanel<GamePanel>(); }, 300, kFrame));
+  ASSERT_TRUE(world().StepUntil([this] { return HudShown(); }, 300, kFrame));
   EXPECT_EQ(ui().GetPanel<GamePanel>()->currentLevelIndex(), index);
   EXPECT_EQ(ui().GetPanel<GamePanel>()->caseType(), CaseType::NormalCase);
   EXPECT_TRUE(EventsOf("ColdCase").empty()) << "an ordinary deal sends no special-offer event";
@@ -250,7 +272,7 @@ TEST_F(OfferDealTest, PayingForAColdCaseStartsItAndRefusingItIsReported) {
   EXPECT_EQ(datas().hardCurrencies(), 7u);
   Frames(1.5);
   EXPECT_NE(ui().currentPanel(), ui().GetPanel<GamePanel>()) << "the paid case waits 1.75 s";
-  ASSERT_TRUE(world().StepUntil([this] { return ui().currentPanel() == ui().GetPanel<GamePanel>(); }, 300, kFrame));
+  ASSERT_TRUE(world().StepUntil([this] { return HudShown(); }, 300, kFrame));
   EXPECT_EQ(ui().GetPanel<GamePanel>()->caseType(), CaseType::ColdCase);
   Frames(0.5);
   const std::vector<platform::Json> events = EventsOf("ColdCase");
@@ -292,7 +314,7 @@ TEST_F(OfferDealTest, TheThirdFamousVideoUnlocksAndStartsTheFamousCase) {
     EXPECT_NE(ui().currentPanel(), ui().GetPanel<GamePanel>());
   }
   Tap(Card(0) + "FamousUnlockButton");
-  ASSERT_TRUE(world().StepUntil([this] { return ui().currentPanel() == ui().GetPanel<GamePanel>(); }, 300, kFrame));
+  ASSERT_TRUE(world().StepUntil([this] { return HudShown(); }, 300, kFrame));
   EXPECT_TRUE(datas().GetFamousLevelUnlocked(famous));
   EXPECT_EQ(ui().GetPanel<GamePanel>()->caseType(), CaseType::FamousCase);
   EXPECT_EQ(ui().GetPanel<GamePanel>()->currentLevelIndex(), famous);
@@ -310,7 +332,7 @@ TEST_F(OfferDealTest, AFamousCasePaidForAndLostStartsAgainFree) {
   EXPECT_EQ(TextAt(Card(0) + "Price/Text"), platform::Localization::Get("free"));
   Tap(Card(0) + "AcceptButton");
   EXPECT_EQ(datas().hardCurrencies(), 40u);
-  ASSERT_TRUE(world().StepUntil([this] { return ui().currentPanel() == ui().GetPanel<GamePanel>(); }, 120, kFrame))
+  ASSERT_TRUE(world().StepUntil([this] { return HudShown(); }, 120, kFrame))
       << "an unlocked famous case starts at once";
 }
 
@@ -333,7 +355,7 @@ TEST_F(OfferDealTest, AColdCaseUnlockedByVideoStartsFree) {
   Deal();
   Tap(Card(0) + "UnlockButton");
   EXPECT_EQ(CallsOf("openAd").back(), "mission_vora");
-  ASSERT_TRUE(world().StepUntil([this] { return ui().currentPanel() == ui().GetPanel<GamePanel>(); }, 120, kFrame));
+  ASSERT_TRUE(world().StepUntil([this] { return HudShown(); }, 120, kFrame));
   EXPECT_EQ(ui().GetPanel<GamePanel>()->caseType(), CaseType::ColdCase);
   EXPECT_EQ(datas().hardCurrencies(), 0u);
 }
