@@ -1,10 +1,12 @@
 #include "content/catalogue/StepKinds.h"
 
+#include "content/minigames/draw/DrawStep.h"
 #include "content/minigames/mugshot/MugshotStep.h"
 #include "content/minigames/photo/PhotoStep.h"
 #include "content/minigames/reveal_brush/RevealBrushStep.h"
 #include "content/minigames/scan/ScanCulpritStep.h"
 #include "content/minigames/scan/ScanStep.h"
+#include "minigames/draw/DrawMinigameManager.h"
 #include "minigames/mugshot/MugshotMinigameManager.h"
 #include "minigames/photo/PhotoMinigameManager.h"
 #include "minigames/reveal_brush/RevealBrushMinigameManager.h"
@@ -42,6 +44,9 @@ void StepKinds::RegisterAll() {
                          [](const MugshotStepRecord& record, Transform& level, std::string&) {
                            return &MugshotStep::Build(&level, record);
                          });
+  Add<DrawStepParams>(
+      MiniGameType::DrawBody, DrawStep::Read,
+      [](const DrawStepParams& record, Transform& level, std::string&) { return &DrawStep::Build(record, &level); });
   Add<PhotoStepRecord>(
       MiniGameType::Photo, PhotoStep::Read,
       [](const PhotoStepRecord& record, Transform& level, std::string&) { return &PhotoStep::Build(&level, record); });

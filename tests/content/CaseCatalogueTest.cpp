@@ -71,6 +71,9 @@ TEST_F(CaseCatalogueTest, AFaultyCaseIsNamedByItsStepAndFault) {
       {CaseWith(R"({"kind": "Photo", "evidences": [{"picture": "clues/glove", "renderTextureIndex": 4}]})"),
        "step 0 (Photo): evidences[0].renderTextureIndex: 4 is out of range (0 to 3)"},
       {CaseWith(R"({"kind": "ScanSuspect", "isLeftSuspect": "yes"})"), "step 0 (ScanSuspect): isLeftSuspect: expected"},
+      {CaseWith(R"({"kind": "DrawBody", "outlinePath": "Q 1 2"})"), "step 0 (DrawBody): outlinePath: draws no outline"},
+      {CaseWith(R"({"kind": "DrawBody", "initialCompletion": 1.5})"), "step 0 (DrawBody): initialCompletion: must be from 0 to 1"},
+      {CaseWith(R"({"kind": "DrawBody", "weapon": "spork"})"), "step 0 (DrawBody): weapon: no picture 'spork'"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

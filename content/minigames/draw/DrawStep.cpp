@@ -5,6 +5,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "content/catalogue/CaseFields.h"
 #include "content/minigames/draw/OutlinePath.h"
 #include "content/scenes/Skin.h"
 #include "minigames/draw/DrawMinigameManager.h"
@@ -286,6 +287,29 @@ DrawMinigamePanel& DrawStep::BuildPanel(Transform& canvas) {
   BuildGuide(panel, root);
   root.gameObject().SetActive(false);
   return panel;
+}
+
+void DrawStep::Read(JsonFieldReader& fields, const GameAssets&, DrawStepParams& params) {
+  CaseFields::Picture(fields, "floor", params.floor);
+  CaseFields::Picture(fields, "outlinePicture", params.outlinePicture);
+  fields.Field("outlinePath", params.outlinePath);
+  CaseFields::Point(fields, "outlinePosition", params.outlinePosition);
+  fields.Field("weapon", params.weapon);
+  if (fields.ok() && !params.weapon.empty() && !CaseFields::PictureExists(params.weapon)) {
+    fields.Fail("weapon", "no picture '" + params.weapon + "'");
+  }
+  CaseFields::Point(fields, "weaponPosition", params.weaponPosition);
+  fields.Field("revealWeapon", params.revealWeapon);
+  fields.Field("speed", params.speed);
+  fields.Field("initialCompletion", params.initialCompletion);
+  if (!fields.ok()) return;
+  if (OutlinePath::Parse(params.outlinePath, DrawStep::kOutlineSize).knots.size() < 2) {
+    fields.Fail("outlinePath", "draws no outline");
+  } else if (params.speed <= 0.0f || params.speed > 1.0f) {
+    fields.Fail("speed", "must be above 0 and at most 1");
+  } else if (params.initialCompletion < 0.0f || params.initialCompletion > 1.0f) {
+    fields.Fail("initialCompletion", "must be from 0 to 1");
+  }
 }
 
 }  // namespace content

@@ -7,6 +7,9 @@
 
 #include <glm/vec2.hpp>
 
+#include "data/GameAssets.h"
+#include "platform/io/JsonFieldReader.h"
+
 namespace platform {
 class Transform;
 }
@@ -42,6 +45,9 @@ class DrawStep {
 
   // The step's object under `level`, inactive (the level shows only its current step).
   static DrawMinigameManager& Build(const DrawStepParams& params, platform::Transform* level);
+  // The step's fields in a case file, checked (the pictures exist, the outline reads, the
+  // pace and the part already drawn are sensible); the reader holds the first error.
+  static void Read(JsonFieldReader& fields, const GameAssets& assets, DrawStepParams& params);
   // The panel, under the case's canvas.
   static DrawMinigamePanel& BuildPanel(platform::Transform& canvas);
 };
