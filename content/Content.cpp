@@ -13,6 +13,7 @@
 #include "content/minigames/mugshot/MugshotScene.h"
 #include "content/minigames/photo/PhotoEvidenceTextures.h"
 #include "content/minigames/photo/PhotoScene.h"
+#include "content/minigames/puzzle/PuzzleScene.h"
 #include "content/scenes/BootScene.h"
 #include "content/scenes/ContentFolder.h"
 #include "content/scenes/MainScene.h"
@@ -61,6 +62,7 @@ void RegisterAll() {
   platform::SceneManager::RegisterScene(PhotoScene::kName, PhotoScene::Build);
   platform::SceneManager::RegisterScene(DrawScene::kName, DrawScene::Build);
   IdentificationScenes::Register();
+  platform::SceneManager::RegisterScene(PuzzleScene::kName, PuzzleScene::Build);
   Qx::ChannelClasses::Register();
   // Clips are found by name in the generated assets, with or without an audio device.
   platform::AudioClipLoader::Install();

@@ -8,6 +8,7 @@
 #include "content/minigames/identification/WitnessPanelContent.h"
 #include "content/minigames/mugshot/MugshotPanelContent.h"
 #include "content/minigames/photo/PhotoPanelContent.h"
+#include "content/minigames/puzzle/PuzzleStep.h"
 #include "content/minigames/reveal_brush/RevealBrushStep.h"
 #include "content/minigames/scan/ScanCulpritStep.h"
 #include "content/minigames/scan/ScanStep.h"
@@ -23,6 +24,8 @@
 #include "minigames/identification/WitnessMinigameManager.h"
 #include "minigames/mugshot/MugshotMinigameManager.h"
 #include "minigames/photo/PhotoMinigameManager.h"
+#include "minigames/puzzle/PuzzleMinigameManager.h"
+#include "minigames/puzzle/PuzzleMinigamePanel.h"
 #include "minigames/reveal_brush/RevealBrushMinigameManager.h"
 #include "minigames/reveal_brush/RevealBrushMinigamePanel.h"
 #include "minigames/scan/ScanCulpritMinigameManager.h"
@@ -57,6 +60,7 @@ void MinigamePanels::Build(const MainSceneLayout& layout) {
   Place<LineUpMinigameManager>(layout, LineUpPanelContent::Build(parent));
   Place<WitnessMinigameManager>(layout, WitnessPanelContent::Build(parent));
   Place<ChoiceMinigameManager>(layout, ChoicePanelContent::Build(parent));
+  Place<PuzzleMinigameManager>(layout, PuzzleStep::BuildPanel(parent));
 }
 
 }  // namespace content

@@ -13,7 +13,7 @@ namespace artgen {
 
 struct CatalogPicture {
   std::string path;     // resource path, without ".png", relative to the assets folder
-  std::string kind;     // which painter draws it: face, dna, fingerprint, offer, badge, drawing
+  std::string kind;     // which painter draws it: face, dna, fingerprint, offer, badge, torn, drawing
   std::string variant;  // a painter's sub-style, may be empty
   int number = 0;       // the {n} of the pattern it came from
   int width = 0;

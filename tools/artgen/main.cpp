@@ -20,6 +20,7 @@
 #include "tools/artgen/FingerprintPainter.h"
 #include "tools/artgen/OfferCardPainter.h"
 #include "tools/artgen/ShapeDrawing.h"
+#include "tools/artgen/TornPaperPainter.h"
 
 namespace fs = std::filesystem;
 using artgen::CatalogPicture;
@@ -62,6 +63,8 @@ nlohmann::ordered_json Paint(artgen::Canvas& canvas, const CatalogPicture& pictu
     artgen::OfferCardPainter::Draw(canvas, picture.seed, picture.variant == "secret");
   } else if (picture.kind == "badge") {
     artgen::BadgePainter::Draw(canvas, picture.number);
+  } else if (picture.kind == "torn") {
+    artgen::TornPaperPainter::Draw(canvas, picture.variant, picture.number);
   } else if (picture.kind == "drawing") {
     artgen::ShapeDrawing(canvas).Draw(picture.drawing);
   } else {
