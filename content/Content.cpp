@@ -14,6 +14,7 @@
 #include "content/minigames/photo/PhotoEvidenceTextures.h"
 #include "content/minigames/photo/PhotoScene.h"
 #include "content/minigames/puzzle/PuzzleScene.h"
+#include "content/minigames/rotate/RotateScene.h"
 #include "content/scenes/BootScene.h"
 #include "content/scenes/ContentFolder.h"
 #include "content/scenes/MainScene.h"
@@ -63,6 +64,7 @@ void RegisterAll() {
   platform::SceneManager::RegisterScene(DrawScene::kName, DrawScene::Build);
   IdentificationScenes::Register();
   platform::SceneManager::RegisterScene(PuzzleScene::kName, PuzzleScene::Build);
+  platform::SceneManager::RegisterScene(RotateScene::kName, RotateScene::Build);
   Qx::ChannelClasses::Register();
   // Clips are found by name in the generated assets, with or without an audio device.
   platform::AudioClipLoader::Install();

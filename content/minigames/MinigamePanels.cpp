@@ -10,6 +10,7 @@
 #include "content/minigames/photo/PhotoPanelContent.h"
 #include "content/minigames/puzzle/PuzzleStep.h"
 #include "content/minigames/reveal_brush/RevealBrushStep.h"
+#include "content/minigames/rotate/RotateStep.h"
 #include "content/minigames/scan/ScanCulpritStep.h"
 #include "content/minigames/scan/ScanStep.h"
 #include "game/MinigamePanelRegistry.h"
@@ -28,6 +29,8 @@
 #include "minigames/puzzle/PuzzleMinigamePanel.h"
 #include "minigames/reveal_brush/RevealBrushMinigameManager.h"
 #include "minigames/reveal_brush/RevealBrushMinigamePanel.h"
+#include "minigames/rotate/RotateMinigameManager.h"
+#include "minigames/rotate/RotateMinigamePanel.h"
 #include "minigames/scan/ScanCulpritMinigameManager.h"
 #include "minigames/scan/ScanCulpritMinigamePanel.h"
 #include "minigames/scan/ScanMinigameManager.h"
@@ -61,6 +64,7 @@ void MinigamePanels::Build(const MainSceneLayout& layout) {
   Place<WitnessMinigameManager>(layout, WitnessPanelContent::Build(parent));
   Place<ChoiceMinigameManager>(layout, ChoicePanelContent::Build(parent));
   Place<PuzzleMinigameManager>(layout, PuzzleStep::BuildPanel(parent));
+  Place<RotateMinigameManager>(layout, RotateStep::BuildPanel(parent));
 }
 
 }  // namespace content

@@ -13,10 +13,15 @@
 #include "content/minigames/draw/DrawScene.h"
 #include "content/minigames/mugshot/MugshotScene.h"
 #include "content/minigames/photo/PhotoScene.h"
+#include "content/minigames/puzzle/PuzzleScene.h"
+#include "content/minigames/puzzle/PuzzleStep.h"
+#include "content/minigames/rotate/RotateScene.h"
 #include "minigames/draw/DrawMinigameManager.h"
 #include "minigames/draw/DrawMinigamePanel.h"
 #include "minigames/mugshot/MugshotMinigameManager.h"
 #include "minigames/photo/PhotoMinigameManager.h"
+#include "minigames/puzzle/PuzzleMinigameManager.h"
+#include "minigames/rotate/RotateMinigameManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 #include "platform/io/AssetPaths.h"
@@ -210,6 +215,69 @@ TEST(MinigameScenes, TheChalkLineCoversTheTracedPartOfTheOutlineAndTheRestShowsF
     EXPECT_EQ(panel->m_completion->text, std::to_string(percent) + "%");
     EXPECT_EQ(Find<platform::Text>("Canvas/DrawMinigamePanel/TitleBar/Title")->text, c.title);
     EXPECT_FALSE(panel->m_guide->activeSelf()) << "the first stroke put the guide away";
+  }
+}
+
+// The torn pieces lie on the desk where the step scatters them, and once the built-in
+// player has put them back each place shows paper where only the faint guide showed.
+TEST(MinigameScenes, ThePuzzleDrawsItsTornPiecesOnTheDeskAndEachInItsPlaceOnceSolved) {
+  for (const char* language : {"en", "zh"}) {
+    SCOPED_TRACE(language);
+    SceneRun run(content::PuzzleScene::kName, language);
+    ASSERT_TRUE(run.ready());
+    run.Step(2);
+    std::vector<Color32> guide;
+    for (int i = 0; i < content::PuzzleStep::kPieceCount; ++i) {
+      SCOPED_TRACE(i);
+      const glm::vec2 spot = content::PuzzleStep::DefaultSpot(i);
+      const glm::vec2 place = content::PuzzleStep::PlaceOf(i);
+      // A piece is opaque paper or print where the bare desk beside the blotter is wood.
+      EXPECT_NE(run.AtWorld({spot.x, spot.y, 0.0f}), run.AtWorld({2.6f, 0.0f, 0.0f}));
+      guide.push_back(run.AtWorld({place.x + 0.3f, place.y + 0.3f, 0.0f}));
+    }
+    auto* puzzle = Find<PuzzleMinigameManager>("ShowcaseLevel/PuzzleMinigame");
+    ASSERT_NE(puzzle, nullptr);
+    run.Step(240);
+    run.Save(std::string("puzzle_") + language);
+    EXPECT_TRUE(puzzle->m_parts.empty());
+    for (int i = 0; i < content::PuzzleStep::kPieceCount; ++i) {
+      SCOPED_TRACE(i);
+      const glm::vec2 place = content::PuzzleStep::PlaceOf(i);
+      EXPECT_NE(run.AtWorld({place.x + 0.3f, place.y + 0.3f, 0.0f}), guide[static_cast<size_t>(i)]);
+    }
+  }
+}
+
+// The glass is drawn by the close-up camera in perspective over the lab behind it, the game
+// camera's backdrop nowhere to be seen; once the built-in player has found the trace the
+// camera has turned onto it and zoomed, so the trace fills the middle of the screen.
+TEST(MinigameScenes, TheRotateGlassShowsInCloseUpAndTheFoundTraceFillsTheScreen) {
+  for (const char* language : {"en", "zh"}) {
+    SCOPED_TRACE(language);
+    SceneRun run(content::RotateScene::kName, language);
+    ASSERT_TRUE(run.ready());
+    run.Step(2);
+    auto* rotate = Find<RotateMinigameManager>("ShowcaseLevel/RotateMinigame");
+    ASSERT_NE(rotate, nullptr);
+    const auto* closeUp = rotate->m_Camera->GetComponent<platform::Camera>();
+    auto at = [&](glm::vec3 world) {
+      const glm::vec3 screen = closeUp->WorldToScreenPoint(world);
+      return run.At({screen.x, screen.y});
+    };
+    const glm::vec3 glass = rotate->m_Pivot->transform().position();
+    const Color32 backdrop = Color32::From(platform::Camera::main()->backgroundColor);
+    EXPECT_NE(at(glass), backdrop);
+    EXPECT_NE(at(glass), at(glass + glm::vec3(1.4f, -0.5f, 0.0f))) << "the glass against the lab";
+    const Color32 middleBefore = run.At({270.0f, 480.0f});
+    run.Save(std::string("rotate_start_") + language);
+    for (int frame = 0; frame < 900 && !rotate->founded(); ++frame) run.Step();
+    ASSERT_TRUE(rotate->founded());
+    run.Step(90);
+    run.Save(std::string("rotate_found_") + language);
+    const glm::vec3 trace = closeUp->WorldToScreenPoint(rotate->m_Fingerprint->transform().position());
+    EXPECT_NEAR(trace.x, 270.0f, 3.0f);
+    EXPECT_NEAR(trace.y, 480.0f, 3.0f);
+    EXPECT_NE(run.At({270.0f, 480.0f}), middleBefore);
   }
 }
 
