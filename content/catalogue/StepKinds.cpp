@@ -3,13 +3,17 @@
 #include "content/minigames/draw/DrawStep.h"
 #include "content/minigames/mugshot/MugshotStep.h"
 #include "content/minigames/photo/PhotoStep.h"
+#include "content/minigames/puzzle/PuzzleStep.h"
 #include "content/minigames/reveal_brush/RevealBrushStep.h"
+#include "content/minigames/rotate/RotateStep.h"
 #include "content/minigames/scan/ScanCulpritStep.h"
 #include "content/minigames/scan/ScanStep.h"
 #include "minigames/draw/DrawMinigameManager.h"
 #include "minigames/mugshot/MugshotMinigameManager.h"
 #include "minigames/photo/PhotoMinigameManager.h"
+#include "minigames/puzzle/PuzzleMinigameManager.h"
 #include "minigames/reveal_brush/RevealBrushMinigameManager.h"
+#include "minigames/rotate/RotateMinigameManager.h"
 #include "minigames/scan/ScanCulpritMinigameManager.h"
 #include "minigames/scan/ScanMinigameManager.h"
 
@@ -50,6 +54,20 @@ void StepKinds::RegisterAll() {
   Add<PhotoStepRecord>(
       MiniGameType::Photo, PhotoStep::Read,
       [](const PhotoStepRecord& record, Transform& level, std::string&) { return &PhotoStep::Build(&level, record); });
+  Add<PuzzleStepParams>(MiniGameType::Puzzle, PuzzleStep::Read,
+                        [](const PuzzleStepParams& record, Transform& level, std::string&) {
+                          return &PuzzleStep::Build(record, &level);
+                        });
+  Add<RotateStepParams>(MiniGameType::Rotate, RotateStep::Read,
+                        [](const RotateStepParams& record, Transform& level, std::string& error) -> AMinigameManager* {
+                          // The drag hint is the rotate panel's, which the scene holds.
+                          RotateMinigamePanel* panel = RotateMinigameManager::attachedUI->get();
+                          if (!panel) {
+                            error = "the scene holds no rotate panel";
+                            return nullptr;
+                          }
+                          return &RotateStep::Build(record, &level, *panel);
+                        });
 }
 
 }  // namespace content

@@ -74,6 +74,15 @@ TEST_F(CaseCatalogueTest, AFaultyCaseIsNamedByItsStepAndFault) {
       {CaseWith(R"({"kind": "DrawBody", "outlinePath": "Q 1 2"})"), "step 0 (DrawBody): outlinePath: draws no outline"},
       {CaseWith(R"({"kind": "DrawBody", "initialCompletion": 1.5})"), "step 0 (DrawBody): initialCompletion: must be from 0 to 1"},
       {CaseWith(R"({"kind": "DrawBody", "weapon": "spork"})"), "step 0 (DrawBody): weapon: no picture 'spork'"},
+      {CaseWith(R"({"kind": "Puzzle", "document": "map"})"), "step 0 (Puzzle): document: no torn document 'map'"},
+      {CaseWith(R"({"kind": "Puzzle", "scattered": [{"position": [2.6, 0]}]})"),
+       "step 0 (Puzzle): scattered[0].position: is off the desk"},
+      {CaseWith(R"({"kind": "Puzzle", "scattered": [{}, {}, {}, {}, {}, {}, {}]})"),
+       "step 0 (Puzzle): scattered: the document has 6 pieces"},
+      {CaseWith(R"({"kind": "Rotate", "evidenceType": "Hair"})"),
+       "step 0 (Rotate): evidenceType: expected evidence type name"},
+      {CaseWith(R"({"kind": "Rotate", "trace": "fingerprint_99"})"),
+       "step 0 (Rotate): trace: no picture 'fingerprint_99'"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -88,7 +97,9 @@ TEST_F(CaseCatalogueTest, SoundStepsOfEachKindPass) {
         R"({"kind": "Scan", "scanType": "DNA", "evidence": "adn-1", "props": [{"picture": "clues/ring"}]})",
         R"({"kind": "ScanSuspect", "weapon": "hammer", "isLeftSuspect": false})",
         R"({"kind": "Mugshot", "type": "Weapon", "targetIndex": 3, "activeParts": [true, false, true]})",
-        R"({"kind": "Photo", "evidences": [{"picture": "clues/glove", "renderTextureIndex": 3}]})"}) {
+        R"({"kind": "Photo", "evidences": [{"picture": "clues/glove", "renderTextureIndex": 3}]})",
+        R"({"kind": "Puzzle", "document": "photo", "scattered": [{"position": [-2.5, -5]}, {"position": [1, -3]}]})",
+        R"({"kind": "Rotate", "evidenceType": "DNA", "trace": "clues/blood_drop", "startRotation": [0, 90, 0]})"}) {
     SCOPED_TRACE(step);
     EXPECT_EQ(CaseCatalogue::Check(CaseWith(step), assets), "");
   }

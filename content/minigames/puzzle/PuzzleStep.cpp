@@ -1,9 +1,12 @@
 #include "content/minigames/puzzle/PuzzleStep.h"
 
+#include <cmath>
 #include <memory>
+#include <string>
 
 #include <glm/vec3.hpp>
 
+#include "content/catalogue/CaseFields.h"
 #include "content/scenes/Skin.h"
 #include "minigames/puzzle/PuzzleMinigameManager.h"
 #include "minigames/puzzle/PuzzleMinigamePanel.h"
@@ -129,6 +132,24 @@ PuzzleMinigameManager& PuzzleStep::Build(const PuzzleStepParams& params, Transfo
   AddSprite(guide, OnePixelPerPixel("puzzle/" + params.document + "_guide"), kGuideOrder);
   BuildPieces(manager, params, step.transform());
   return manager;
+}
+
+void PuzzleStep::Read(JsonFieldReader& fields, const GameAssets&, PuzzleStepParams& params) {
+  fields.Field("document", params.document);
+  if (fields.ok() && !CaseFields::PictureExists("puzzle/" + params.document + "_0")) {
+    fields.Fail("document", "no torn document '" + params.document + "'");
+  }
+  fields.Objects<glm::vec2>("scattered", params.scattered, [](JsonFieldReader& spot, glm::vec2& out) {
+    CaseFields::Point(spot, "position", out);
+    if (spot.ok() &&
+        (std::abs(out.x) > PuzzleMinigameManager::kMaxX || std::abs(out.y) > PuzzleMinigameManager::kMaxY)) {
+      spot.Fail("position", "is off the desk");
+    }
+    spot.RejectUnknownKeys();
+  });
+  if (fields.ok() && params.scattered.size() > static_cast<size_t>(kPieceCount)) {
+    fields.Fail("scattered", "the document has " + std::to_string(kPieceCount) + " pieces");
+  }
 }
 
 PuzzleMinigamePanel& PuzzleStep::BuildPanel(Transform& canvas) {

@@ -7,6 +7,9 @@
 
 #include <glm/vec2.hpp>
 
+#include "data/GameAssets.h"
+#include "platform/io/JsonFieldReader.h"
+
 namespace platform {
 class Transform;
 }
@@ -38,6 +41,10 @@ class PuzzleStep {
   // pieces are picked and clamped in world coordinates round the origin, so the step
   // belongs there.
   static PuzzleMinigameManager& Build(const PuzzleStepParams& params, platform::Transform* level);
+  // The step's fields in a case file, checked (the document's pictures exist, no more spots
+  // than pieces, each spot on the desk where a finger can reach it); the reader holds the
+  // first error.
+  static void Read(JsonFieldReader& fields, const GameAssets& assets, PuzzleStepParams& params);
   // The panel, under the minigame panels' parent of the case's canvas.
   static PuzzleMinigamePanel& BuildPanel(platform::Transform& canvas);
   // Where piece `index` belongs, from the step's centre.

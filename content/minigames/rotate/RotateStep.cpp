@@ -7,6 +7,7 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/vec2.hpp>
 
+#include "content/catalogue/CaseFields.h"
 #include "content/scenes/Skin.h"
 #include "minigames/rotate/RotateMinigameManager.h"
 #include "minigames/rotate/RotateMinigamePanel.h"
@@ -145,6 +146,13 @@ RotateMinigameManager& RotateStep::Build(const RotateStepParams& params, Transfo
   BuildCamera(manager, step.transform());
   if (Transform* hint = panel.transform().Find("DragHint")) manager.m_Tuto = hint->gameObject();
   return manager;
+}
+
+void RotateStep::Read(JsonFieldReader& fields, const GameAssets&, RotateStepParams& params) {
+  fields.Name("evidenceType", params.evidenceType, &CaseFields::FromName<EvidenceType, EvidenceTypeName, 2>,
+              "evidence type");
+  CaseFields::Picture(fields, "trace", params.trace);
+  fields.Field("startRotation", params.startRotation);
 }
 
 RotateMinigamePanel& RotateStep::BuildPanel(Transform& canvas) {

@@ -7,7 +7,9 @@
 
 #include <glm/vec3.hpp>
 
+#include "data/GameAssets.h"
 #include "minigames/rotate/EvidenceType.h"
+#include "platform/io/JsonFieldReader.h"
 
 namespace platform {
 class Transform;
@@ -42,6 +44,9 @@ class RotateStep {
   static RotateMinigameManager& Build(const RotateStepParams& params, platform::Transform* level,
                                       RotateMinigamePanel& panel);
   static RotateMinigamePanel& BuildPanel(platform::Transform& canvas);
+  // The step's fields in a case file, checked (the kind of trace, its picture); the reader
+  // holds the first error.
+  static void Read(JsonFieldReader& fields, const GameAssets& assets, RotateStepParams& params);
 };
 
 }  // namespace content
