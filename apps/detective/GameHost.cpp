@@ -85,13 +85,16 @@ std::shared_ptr<platform::Clock> GameHost::MakeClock() {
 
 void GameHost::ChooseLanguage() {
   std::string lang = m_options.lang;
+  std::string from = "--lang";
   if (lang.empty()) {
     const char* locale = std::getenv("LC_ALL");
     if (!locale || !*locale) locale = std::getenv("LC_MESSAGES");
     if (!locale || !*locale) locale = std::getenv("LANG");
     lang = platform::Localization::LanguageFromLocale(locale ? locale : "");
+    from = "the system locale '" + std::string(locale ? locale : "") + "'";
   }
   platform::Localization::SetLanguage(lang);
+  platform::Log::Info("Texts in " + lang + " (from " + from + ")");
 }
 
 void GameHost::AnnounceFirstFrame(const std::string& scene, long frame) {

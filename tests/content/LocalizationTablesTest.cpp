@@ -2,13 +2,14 @@
 // and placeholders, and hold a text for every term the game and its content ask for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 #include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "tests/app/GameFixture.h"
 #include "data/ConfigLoader.h"
 #include "data/Constant.h"
 #include "data/GameAssets.h"
@@ -16,11 +17,14 @@
 #include "data/MiniGameType.h"
 #include "data/MissionInfo.h"
 #include "data/MissionType.h"
-#include "platform/io/AtomicFile.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Json.h"
+#include "platform/core/SceneManager.h"
+#include "platform/io/AtomicFile.h"
 #include "platform/io/Localization.h"
 #include "support/TestWorld.h"
+#include "tests/app/GameFixture.h"
+#include "tests/app/MainSceneFixture.h"
 
 namespace {
 
@@ -78,6 +82,75 @@ std::string DescriptionTermOf(const MissionInfo& mission) {
 // Collect-currency missions show the amount and a currency icon instead of a description.
 bool HasDescription(MissionType type) {
   return type != MissionType::CollectXSoftCurrency && type != MissionType::CollectXHardCurrency;
+}
+
+// A term the game's code names itself: a text literal given to the localisation service or
+// to the skin's term helper, and where it stands ("content/scenes/MenuScreens.cpp:56").
+struct NamedTerm {
+  std::string term;
+  std::string where;
+};
+
+// The text literals of a call's first argument, from just after its "(". A term composed
+// with "+" (a notification's day, an offer's tier) comes from a table and is checked with
+// that table, so it names none here; a choice between literals names each of them, and a
+// literal handed to a call inside the argument is not a term.
+std::vector<std::string> LiteralTermsOfFirstArgument(const std::string& code, size_t at) {
+  std::vector<std::string> literals;
+  int depth = 0;
+  for (size_t i = at; i < code.size(); ++i) {
+    const char c = code[i];
+    if (c == '"') {
+      std::string literal;
+      for (++i; i < code.size() && code[i] != '"'; ++i) {
+        if (code[i] == '\\' && i + 1 < code.size()) ++i;
+        literal += code[i];
+      }
+      if (depth == 0) literals.push_back(literal);
+    } else if (c == '\'') {
+      for (++i; i < code.size() && code[i] != '\''; ++i) {
+        if (code[i] == '\\') ++i;
+      }
+    } else if (c == '(' || c == '[' || c == '{') {
+      ++depth;
+    } else if (c == ')' || c == ']' || c == '}') {
+      if (depth-- == 0) break;
+    } else if (depth == 0 && c == ',') {
+      break;
+    } else if (depth == 0 && c == '+') {
+      return {};
+    }
+  }
+  return literals;
+}
+
+// Every term named by a call in the game's code (the program, the engine, the game and its
+// content), with where it is named.
+std::vector<NamedTerm> TermsNamedByTheCode() {
+  const std::vector<std::string> calls = {"Localization::Get(", "Skin::Term("};
+  std::vector<NamedTerm> named;
+  for (const char* folder : {"apps", "src", "content"}) {
+    const std::filesystem::path root = std::filesystem::path(DETECTIVE_SOURCE_DIR) / folder;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+      const std::string extension = entry.path().extension().string();
+      if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h")) continue;
+      const std::optional<std::string> code = platform::AtomicFile::Read(entry.path().string());
+      if (!code) {
+        ADD_FAILURE() << "cannot read " << entry.path();
+        continue;
+      }
+      for (const std::string& call : calls) {
+        for (size_t at = code->find(call); at != std::string::npos; at = code->find(call, at + 1)) {
+          const std::string where =
+              std::filesystem::relative(entry.path(), DETECTIVE_SOURCE_DIR).string() + ":" +
+              std::to_string(1 + std::count(code->begin(), code->begin() + static_cast<long>(at), '\n'));
+          for (const std::string& term : LiteralTermsOfFirstArgument(*code, at + call.size()))
+            named.push_back({term, where});
+        }
+      }
+    }
+  }
+  return named;
 }
 
 class LocalizationTablesTest : public ::testing::Test {
@@ -229,6 +302,18 @@ TEST_F(LocalizationTablesTest, TheFixedTermsOfTheGameHaveTexts) {
   for (const auto& [term, usedBy] : terms) ExpectTerm(term, usedBy);
 }
 
+TEST_F(LocalizationTablesTest, EveryTermTheCodeNamesHasAText) {
+  const std::vector<NamedTerm> named = TermsNamedByTheCode();
+  std::set<std::string> terms;
+  for (const NamedTerm& each : named) {
+    terms.insert(each.term);
+    ExpectTerm(each.term, "named at " + each.where);
+  }
+  // The win headline's term and a title plate's show that both kinds of call were read.
+  EXPECT_EQ(terms.count("arrested"), 1u);
+  EXPECT_EQ(terms.count("settings_title"), 1u);
+}
+
 // The week of reminders the game schedules when it goes to the background, read from the
 // tables the content loads at start.
 class ReminderTextsTest : public apptest::GameFixture, public ::testing::WithParamInterface<std::string> {};
@@ -256,5 +341,46 @@ TEST_P(ReminderTextsTest, AWeekOfRemindersReadsFromTheTables) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ReminderTextsTest, ::testing::ValuesIn(kLanguages));
+
+// Every scene of the game built in one language, and every screen of the main scene opened:
+// each text a builder or a screen asks for has its text in that language.
+class ScreenTextsTest : public apptest::MainSceneFixture, public ::testing::WithParamInterface<std::string> {
+ protected:
+  // The missing texts the log reported.
+  std::vector<std::string> MissingTexts() {
+    std::vector<std::string> missing;
+    for (const platform::LogLine& line : world().logs().Lines()) {
+      if (line.text.find("Localization: no ") != std::string::npos) missing.push_back(line.text);
+    }
+    return missing;
+  }
+};
+
+TEST_P(ScreenTextsTest, EveryScreenAndSceneFindsItsTexts) {
+  const std::string language = GetParam();
+  beforeBoot = [language] { platform::Localization::SetLanguage(language); };
+  OpenMainScene();
+  ASSERT_EQ(platform::Localization::GetLanguage(), language);
+  for (const auto& [type, panel] : ui().panels()) {
+    SCOPED_TRACE(type.shortName());
+    ui().OpenPanel(type);
+    world().StepSeconds(1.0, 1.0 / 30.0);
+  }
+  for (const auto& [type, popup] : ui().popups()) {
+    SCOPED_TRACE(type.shortName());
+    ui().OpenPopup(type);
+    world().StepSeconds(1.0, 1.0 / 30.0);
+    ui().CloseActivePopup(true);
+  }
+  platform::SceneLoader& scenes = world().engine().scenes();
+  for (int index = 0; index < scenes.count(); ++index) {
+    SCOPED_TRACE(scenes.NameOf(index));
+    world().engine().LoadSceneNow(index);
+    world().StepSeconds(1.0, 1.0 / 30.0);
+  }
+  EXPECT_EQ(MissingTexts(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenTextsTest, ::testing::ValuesIn(kLanguages));
 
 }  // namespace
