@@ -1,6 +1,12 @@
 #include "content/catalogue/StepKinds.h"
 
+#include "content/catalogue/StepPlayer.h"
 #include "content/minigames/draw/DrawStep.h"
+#include "content/minigames/find/CollectStep.h"
+#include "content/minigames/find/FindStep.h"
+#include "content/minigames/identification/ChoiceStep.h"
+#include "content/minigames/identification/LineUpStep.h"
+#include "content/minigames/identification/WitnessStep.h"
 #include "content/minigames/mugshot/MugshotStep.h"
 #include "content/minigames/photo/PhotoStep.h"
 #include "content/minigames/puzzle/PuzzleStep.h"
@@ -8,16 +14,132 @@
 #include "content/minigames/rotate/RotateStep.h"
 #include "content/minigames/scan/ScanCulpritStep.h"
 #include "content/minigames/scan/ScanStep.h"
+#include "minigames/draw/DrawAutoPlayer.h"
 #include "minigames/draw/DrawMinigameManager.h"
+#include "minigames/find/CollectAutoPlayer.h"
+#include "minigames/find/CollectMinigameManager.h"
+#include "minigames/find/FindAutoPlayer.h"
+#include "minigames/find/FindMinigameManager.h"
+#include "minigames/identification/ChoiceAutoPlayer.h"
+#include "minigames/identification/ChoiceMinigameManager.h"
+#include "minigames/identification/LineUpAutoPlayer.h"
+#include "minigames/identification/LineUpMinigameManager.h"
+#include "minigames/identification/WitnessAutoPlayer.h"
+#include "minigames/identification/WitnessMinigameManager.h"
+#include "minigames/mugshot/MugshotAutoPlayer.h"
 #include "minigames/mugshot/MugshotMinigameManager.h"
+#include "minigames/photo/PhotoAutoPlayer.h"
 #include "minigames/photo/PhotoMinigameManager.h"
+#include "minigames/puzzle/PuzzleAutoPlayer.h"
 #include "minigames/puzzle/PuzzleMinigameManager.h"
+#include "minigames/reveal_brush/RevealBrushAutoPlayer.h"
 #include "minigames/reveal_brush/RevealBrushMinigameManager.h"
+#include "minigames/rotate/RotateAutoPlayer.h"
 #include "minigames/rotate/RotateMinigameManager.h"
+#include "minigames/scan/ScanAutoPlayer.h"
+#include "minigames/scan/ScanCulpritAutoPlayer.h"
 #include "minigames/scan/ScanCulpritMinigameManager.h"
 #include "minigames/scan/ScanMinigameManager.h"
 
+#include <memory>
+
 namespace content {
+namespace {
+
+using platform::GameObject;
+
+// A player that is a component of its own, with the step to play in `minigame`.
+template <class Player, class Manager>
+Player& AddPlayer(AMinigameManager& step, GameObject& host) {
+  Player& player = host.AddComponent<Player>();
+  player.minigame = static_cast<Manager*>(&step);
+  return player;
+}
+
+// A player that plays a frame at a time when asked, driven by a step player.
+StepPlayer& AddStepPlayer(AMinigameManager& step, GameObject& host) {
+  StepPlayer& driver = host.AddComponent<StepPlayer>();
+  driver.step = &step;
+  return driver;
+}
+
+template <class Player>
+StepPlayer& FramePlayer(AMinigameManager& step, GameObject& host, std::shared_ptr<Player> player) {
+  StepPlayer& driver = AddStepPlayer(step, host);
+  driver.play = [player](platform::InputSystem& input) { return player->Play(input); };
+  return driver;
+}
+
+void RegisterPlayers() {
+  StepKinds::SetPlayer(MiniGameType::RevealBrush, false, [](AMinigameManager& step, GameObject& host, bool) {
+    FramePlayer(step, host, std::make_shared<RevealBrushAutoPlayer>(static_cast<RevealBrushMinigameManager&>(step)));
+  });
+  StepKinds::SetPlayer(MiniGameType::Scan, false, [](AMinigameManager& step, GameObject& host, bool) {
+    FramePlayer(step, host, std::make_shared<ScanAutoPlayer>(static_cast<ScanMinigameManager&>(step)));
+  });
+  StepKinds::SetPlayer(MiniGameType::ScanSuspect, true, [](AMinigameManager& step, GameObject& host, bool win) {
+    auto player = std::make_shared<ScanCulpritAutoPlayer>(static_cast<ScanCulpritMinigameManager&>(step), win);
+    FramePlayer(step, host, player).restart = [player, win] { player->Restart(win); };
+  });
+  StepKinds::SetPlayer(MiniGameType::Mugshot, false, [](AMinigameManager& step, GameObject& host, bool) {
+    AddPlayer<MugshotAutoPlayer, MugshotMinigameManager>(step, host);
+  });
+  StepKinds::SetPlayer(MiniGameType::DrawBody, false, [](AMinigameManager& step, GameObject& host, bool) {
+    AddPlayer<DrawAutoPlayer, DrawMinigameManager>(step, host);
+  });
+  StepKinds::SetPlayer(MiniGameType::Photo, false, [](AMinigameManager& step, GameObject& host, bool) {
+    AddPlayer<PhotoAutoPlayer, PhotoMinigameManager>(step, host);
+  });
+  StepKinds::SetPlayer(MiniGameType::Find, true, [](AMinigameManager& step, GameObject& host, bool win) {
+    FindAutoPlayer& player = AddPlayer<FindAutoPlayer, FindMinigameManager>(step, host);
+    player.chooseRight = win;
+    // It taps once; after a second chance it is told to tap again.
+    platform::Ref<FindAutoPlayer> ref(&player);
+    AddStepPlayer(step, host).restart = [ref, win] {
+      if (FindAutoPlayer* find = ref.get()) find->Restart(win);
+    };
+  });
+  StepKinds::SetPlayer(MiniGameType::Collect, false, [](AMinigameManager& step, GameObject& host, bool) {
+    AddPlayer<CollectAutoPlayer, CollectMinigameManager>(step, host);
+  });
+  StepKinds::SetPlayer(MiniGameType::LineUp, true, [](AMinigameManager& step, GameObject& host, bool win) {
+    AddPlayer<LineUpAutoPlayer, LineUpMinigameManager>(step, host).chooseGuilty = win;
+  });
+  StepKinds::SetPlayer(MiniGameType::Witness, false, [](AMinigameManager& step, GameObject& host, bool) {
+    AddPlayer<WitnessAutoPlayer, WitnessMinigameManager>(step, host);
+  });
+  StepKinds::SetPlayer(MiniGameType::Puzzle, false, [](AMinigameManager& step, GameObject& host, bool) {
+    AddPlayer<PuzzleAutoPlayer, PuzzleMinigameManager>(step, host);
+  });
+  StepKinds::SetPlayer(MiniGameType::Rotate, false, [](AMinigameManager& step, GameObject& host, bool) {
+    AddPlayer<RotateAutoPlayer, RotateMinigameManager>(step, host);
+  });
+  StepKinds::SetPlayer(MiniGameType::Choice, true, [](AMinigameManager& step, GameObject& host, bool win) {
+    AddPlayer<ChoiceAutoPlayer, ChoiceMinigameManager>(step, host).chooseMatch = win;
+  });
+}
+
+}  // namespace
+
+void StepKinds::SetPlayer(MiniGameType type, bool canBeLost,
+                          std::function<void(AMinigameManager& step, platform::GameObject& host, bool win)> player) {
+  Kind& kind = (*m_kinds)[type];
+  kind.player = std::move(player);
+  kind.canBeLost = canBeLost;
+}
+
+std::optional<MiniGameType> StepKinds::KindOf(AMinigameManager& step) {
+  const std::string type = step.GetMinigameType();
+  return MiniGameTypeFromName(type.substr(0, type.find('_')));
+}
+
+bool StepKinds::AttachPlayer(AMinigameManager& step, platform::GameObject& host, bool win) {
+  const std::optional<MiniGameType> type = KindOf(step);
+  const Kind* kind = type ? Find(*type) : nullptr;
+  if (!kind || !kind->player || (!win && !kind->canBeLost)) return false;
+  kind->player(step, host, win);
+  return true;
+}
 
 const StepKinds::Kind* StepKinds::Find(MiniGameType type) {
   const auto found = m_kinds->find(type);
@@ -68,6 +190,27 @@ void StepKinds::RegisterAll() {
                           }
                           return &RotateStep::Build(record, &level, *panel);
                         });
+  Add<FindStepParams>(
+      MiniGameType::Find, FindStep::Read,
+      [](const FindStepParams& record, Transform& level, std::string&) { return &FindStep::Build(record, &level); });
+  Add<CollectStepParams>(MiniGameType::Collect, CollectStep::Read,
+                         [](const CollectStepParams& record, Transform& level, std::string&) {
+                           return &CollectStep::Build(record, &level);
+                         });
+  Add<LineUpStepParams>(MiniGameType::LineUp, LineUpStep::Read,
+                        [](const LineUpStepParams& record, Transform& level, std::string&) {
+                          return &LineUpStep::Build(record, &level);
+                        });
+  Add<WitnessStepParams>(MiniGameType::Witness, WitnessStep::Read,
+                         [](const WitnessStepParams& record, Transform& level, std::string&) {
+                           return &WitnessStep::Build(record, &level);
+                         });
+  Add<ChoiceStepParams>(MiniGameType::Choice, ChoiceStep::Read,
+                        [](const ChoiceStepParams& record, Transform& level, std::string&) {
+                          return &ChoiceStep::Build(record, &level);
+                        });
+  // After the kinds: adding a kind starts it afresh.
+  RegisterPlayers();
 }
 
 }  // namespace content

@@ -83,6 +83,31 @@ TEST_F(CaseCatalogueTest, AFaultyCaseIsNamedByItsStepAndFault) {
        "step 0 (Rotate): evidenceType: expected evidence type name"},
       {CaseWith(R"({"kind": "Rotate", "trace": "fingerprint_99"})"),
        "step 0 (Rotate): trace: no picture 'fingerprint_99'"},
+      {CaseWith(R"({"kind": "Find", "weapons": ["hammer", "knife"], "trueIndex": 0})"),
+       "step 0 (Find): weapons: a find step offers 3 weapons, got 2"},
+      {CaseWith(R"({"kind": "Find", "weapons": ["hammer", "spork", "knife"]})"), "step 0 (Find): weapons: no picture 'spork'"},
+      {CaseWith(R"({"kind": "Find", "trueIndex": 3})"), "step 0 (Find): trueIndex: 3 is out of range (0 to 2)"},
+      {CaseWith(R"({"kind": "Find", "evidenceTextureIndex": -1})"),
+       "step 0 (Find): evidenceTextureIndex: -1 is out of range (0 to 3)"},
+      {CaseWith(R"({"kind": "Collect", "clues": []})"), "step 0 (Collect): clues: a collect step has 1 to 3 clues, got 0"},
+      {CaseWith(R"({"kind": "Collect", "clues": [{"picture": "clues/ring"}, {"picture": "clues/ring"},
+                   {"picture": "clues/ring"}, {"picture": "clues/ring"}]})"),
+       "step 0 (Collect): clues: a collect step has 1 to 3 clues, got 4"},
+      {CaseWith(R"({"kind": "Collect", "decoys": [{"picture": "clues/ring", "shake": true}]})"),
+       "step 0 (Collect): decoys[0].shake"},
+      {CaseWith(R"({"kind": "LineUp", "trueIndex": 4})"), "step 0 (LineUp): trueIndex: 4 is out of range (0 to 3)"},
+      {CaseWith(R"({"kind": "LineUp", "clues": ["clues/ring", "clues/ring", "clues/ring", "clues/ring"]})"),
+       "step 0 (LineUp): clues: a line-up shows up to 3 clues, got 4"},
+      {CaseWith(R"({"kind": "Witness", "type": "Neighbour"})"), "step 0 (Witness): type: expected witness type name"},
+      {CaseWith(R"({"kind": "Witness", "witness": "people/nobody"})"), "step 0 (Witness): witness: no picture 'people/nobody'"},
+      {CaseWith(R"({"kind": "Witness", "clues": []})"), "step 0 (Witness): clues: a witness step needs a clue"},
+      {CaseWith(R"({"kind": "Witness", "clues": [{"picture": "clues/ring", "partsActive": [1]}]})"),
+       "step 0 (Witness): clues[0].partsActive[0]: expected true or false"},
+      {CaseWith(R"({"kind": "Choice", "realSuspect": "vilain-0"})"), "step 0 (Choice): realSuspect: no picture 'vilain-0'"},
+      {CaseWith(R"({"kind": "Choice", "fakeData": ["fingerprint_01", "fingerprint_02"]})"),
+       "step 0 (Choice): fakeData: a choice has 3 other candidates, got 2"},
+      {CaseWith(R"({"kind": "Choice", "fakeSuspects": ["vilain-4", "vilain-21"]})"),
+       "step 0 (Choice): fakeSuspects: one owner for each other candidate: 3, got 2"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -99,7 +124,15 @@ TEST_F(CaseCatalogueTest, SoundStepsOfEachKindPass) {
         R"({"kind": "Mugshot", "type": "Weapon", "targetIndex": 3, "activeParts": [true, false, true]})",
         R"({"kind": "Photo", "evidences": [{"picture": "clues/glove", "renderTextureIndex": 3}]})",
         R"({"kind": "Puzzle", "document": "photo", "scattered": [{"position": [-2.5, -5]}, {"position": [1, -3]}]})",
-        R"({"kind": "Rotate", "evidenceType": "DNA", "trace": "clues/blood_drop", "startRotation": [0, 90, 0]})"}) {
+        R"({"kind": "Rotate", "evidenceType": "DNA", "trace": "clues/blood_drop", "startRotation": [0, 90, 0]})",
+        R"({"kind": "Find", "weapons": ["anchor", "keys", "pen"], "trueIndex": 2, "evidenceTextureIndex": 3})",
+        R"({"kind": "Collect", "background": "bg/park", "clues": [{"picture": "clues/ring", "position": [1, 2]}],
+            "decoys": []})",
+        R"({"kind": "LineUp", "clues": ["clues/ring"], "trueIndex": 3})",
+        R"({"kind": "Witness", "type": "Partner", "witness": "people/partner-1",
+            "clues": [{"picture": "clues/watch", "partsActive": [true, false, true, true, true]}]})",
+        R"({"kind": "Choice", "realData": "adn-2", "realSuspect": "vilain-50",
+            "fakeData": ["adn-3", "adn-4", "adn-5"], "fakeSuspects": ["vilain-51", "vilain-52", "vilain-53"]})"}) {
     SCOPED_TRACE(step);
     EXPECT_EQ(CaseCatalogue::Check(CaseWith(step), assets), "");
   }
@@ -109,11 +142,15 @@ TEST_F(CaseCatalogueTest, ARefusedCaseGetsNoLevelAndASoundOneIsBuiltWhenItStarts
   Write("NewLevel40.json", CaseWith(R"({"kind": "ScanSuspect"}, {"kind": "Mugshot", "targetIndex": 2})"));
   Write("NewLevel41.json", CaseWith(R"({"kind": "Photo", "background": "bg/missing"})"));
   Write("OldLevel1.json", CaseWith(R"({"kind": "ScanSuspect"})"));
+  // A case name the game's own catalogue does not hold.
+  Write("SecretLevel9.json", CaseWith(R"({"kind": "Choice", "fakeData": []})"));
   const std::vector<std::string> refused = CaseCatalogue::Install(folder.path(), assets);
-  ASSERT_EQ(refused.size(), 2u);
+  ASSERT_EQ(refused.size(), 3u);
   EXPECT_EQ(refused[0], "CaseCatalogue - case NewLevel41 refused: step 0 (Photo): background: no picture 'bg/missing'");
   EXPECT_EQ(refused[1], "CaseCatalogue - case OldLevel1 refused: is not named after a case");
-  EXPECT_FALSE(platform::Resources::Exists<platform::Prefab>("NewLevel41"));
+  EXPECT_EQ(refused[2],
+            "CaseCatalogue - case SecretLevel9 refused: step 0 (Choice): fakeData: a choice has 3 other candidates, got 0");
+  EXPECT_FALSE(platform::Resources::Exists<platform::Prefab>("SecretLevel9"));
   EXPECT_TRUE(AssetLookups::IsNewLevelRefused(41)) << "the deal never offers it";
   EXPECT_FALSE(AssetLookups::IsNewLevelRefused(40));
 

@@ -1,5 +1,7 @@
 #include "content/minigames/find/CollectStep.h"
 
+#include "content/catalogue/CaseFields.h"
+
 #include <memory>
 #include <string>
 
@@ -155,6 +157,26 @@ CollectMinigamePanel& CollectStep::BuildPanel(Transform& parent, int slots) {
   Skin::Label(text, Skin::Term("collect_title"), Skin::kTitleSize, Color::White()).raycastTarget = false;
   root.gameObject().SetActive(false);
   return panel;
+}
+
+namespace {
+
+void ReadItem(JsonFieldReader& item, CollectItemRecord& out) {
+  CaseFields::Picture(item, "picture", out.picture);
+  CaseFields::Point(item, "position", out.position);
+  item.RejectUnknownKeys();
+}
+
+}  // namespace
+
+void CollectStep::Read(JsonFieldReader& fields, const GameAssets&, CollectStepParams& params) {
+  CaseFields::Picture(fields, "background", params.background);
+  fields.Objects<CollectItemRecord>("clues", params.clues, ReadItem);
+  fields.Objects<CollectItemRecord>("decoys", params.decoys, ReadItem);
+  if (fields.ok() && (params.clues.empty() || params.clues.size() > static_cast<size_t>(kSlotCount))) {
+    fields.Fail("clues", "a collect step has 1 to " + std::to_string(kSlotCount) + " clues, got " +
+                             std::to_string(params.clues.size()));
+  }
 }
 
 }  // namespace content

@@ -10,6 +10,9 @@
 
 #include <glm/vec2.hpp>
 
+#include "data/GameAssets.h"
+#include "platform/io/JsonFieldReader.h"
+
 namespace platform {
 class Transform;
 }
@@ -40,6 +43,9 @@ class CollectStep {
 
   // The step's object under `level`, inactive (the level shows only its current step).
   static CollectMinigameManager& Build(const CollectStepParams& params, platform::Transform* level);
+  // The step's fields in a case file, checked: the pictures exist and the clues fill the
+  // slots of the panel, one to three.
+  static void Read(JsonFieldReader& fields, const GameAssets& assets, CollectStepParams& params);
   // The panel under `parent`, inactive until the case opens it; nothing on it takes presses.
   static CollectMinigamePanel& BuildPanel(platform::Transform& parent, int slots = kSlotCount);
 };

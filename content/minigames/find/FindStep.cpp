@@ -5,6 +5,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "content/catalogue/CaseFields.h"
 #include "content/scenes/Skin.h"
 #include "minigames/find/FindMinigameManager.h"
 #include "minigames/find/FindMinigamePanel.h"
@@ -143,6 +144,18 @@ FindMinigamePanel& FindStep::BuildPanel(Transform& parent, int buttons) {
   panel.m_choiceFX = ChoiceFx(root);
   root.gameObject().SetActive(false);
   return panel;
+}
+
+void FindStep::Read(JsonFieldReader& fields, const GameAssets& assets, FindStepParams& params) {
+  CaseFields::Picture(fields, "background", params.background);
+  CaseFields::Pictures(fields, "weapons", params.weapons);
+  if (fields.ok() && params.weapons.size() != static_cast<size_t>(kButtonCount)) {
+    fields.Fail("weapons", "a find step offers " + std::to_string(kButtonCount) + " weapons, got " +
+                               std::to_string(params.weapons.size()));
+  }
+  CaseFields::Index(fields, "trueIndex", static_cast<int32_t>(params.weapons.size()), params.trueIndex);
+  CaseFields::Index(fields, "evidenceTextureIndex", static_cast<int32_t>(assets.photoEvidencesRenderTexture.size()),
+                    params.evidenceTextureIndex);
 }
 
 }  // namespace content

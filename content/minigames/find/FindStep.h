@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "data/GameAssets.h"
+#include "platform/io/JsonFieldReader.h"
+
 namespace platform {
 class Transform;
 }
@@ -28,6 +31,9 @@ class FindStep {
 
   // The step's object under `level`, inactive (the level shows only its current step).
   static FindMinigameManager& Build(const FindStepParams& params, platform::Transform* level);
+  // The step's fields in a case file, checked: the pictures exist, there is a weapon for
+  // each button, and the matching weapon and the photograph are among those there are.
+  static void Read(JsonFieldReader& fields, const GameAssets& assets, FindStepParams& params);
   // The panel under `parent`, inactive until the case opens it.
   static FindMinigamePanel& BuildPanel(platform::Transform& parent, int buttons = kButtonCount);
 };

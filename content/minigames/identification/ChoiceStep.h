@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "data/GameAssets.h"
+#include "platform/io/JsonFieldReader.h"
+
 namespace platform {
 class Transform;
 }
@@ -20,8 +23,13 @@ struct ChoiceStepParams {
 
 class ChoiceStep {
  public:
+  static constexpr size_t kOthers = 3;  // beside the matching candidate
+
   // The step's object under `level`, inactive (the level shows only its current step).
   static ChoiceMinigameManager& Build(const ChoiceStepParams& params, platform::Transform* level);
+  // The step's fields in a case file, checked: the pictures exist and the other candidates
+  // and their owners pair up, three of each, so the panel's four places are filled.
+  static void Read(JsonFieldReader& fields, const GameAssets& assets, ChoiceStepParams& params);
 };
 
 }  // namespace content

@@ -1,5 +1,8 @@
 #include "content/minigames/identification/LineUpStep.h"
 
+#include "content/catalogue/CaseFields.h"
+#include "content/minigames/identification/LineUpPanelContent.h"
+
 #include "minigames/identification/LineUpMinigameManager.h"
 #include "platform/core/BuildScope.h"
 #include "platform/core/GameObject.h"
@@ -17,6 +20,16 @@ LineUpMinigameManager& LineUpStep::Build(const LineUpStepParams& params, platfor
   for (const std::string& clue : params.clues)
     manager.m_clues.push_back(platform::Resources::Load<platform::Sprite>(clue));
   return manager;
+}
+
+void LineUpStep::Read(JsonFieldReader& fields, const GameAssets&, LineUpStepParams& params) {
+  CaseFields::Pictures(fields, "clues", params.clues);
+  if (fields.ok() && params.clues.size() > kMostClues) {
+    fields.Fail("clues", "a line-up shows up to " + std::to_string(kMostClues) + " clues, got " +
+                             std::to_string(params.clues.size()));
+  }
+  CaseFields::Index(fields, "trueIndex", static_cast<int32_t>(LineUpPanelContent::kSuspects.size()),
+                    params.trueIndex);
 }
 
 }  // namespace content

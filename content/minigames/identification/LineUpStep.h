@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "data/GameAssets.h"
+#include "platform/io/JsonFieldReader.h"
+
 namespace platform {
 class Transform;
 }
@@ -19,8 +22,13 @@ struct LineUpStepParams {
 
 class LineUpStep {
  public:
+  static constexpr size_t kMostClues = 3;  // the cards of the panel
+
   // The step's object under `level`, inactive (the level shows only its current step).
   static LineUpMinigameManager& Build(const LineUpStepParams& params, platform::Transform* level);
+  // The step's fields in a case file, checked: the clue pictures exist, fit the panel's
+  // cards, and the guilty suspect is one of those standing in the line-up.
+  static void Read(JsonFieldReader& fields, const GameAssets& assets, LineUpStepParams& params);
 };
 
 }  // namespace content

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "data/GameAssets.h"
 #include "minigames/identification/WitnessType.h"
+#include "platform/io/JsonFieldReader.h"
 
 namespace platform {
 class Transform;
@@ -29,6 +31,8 @@ class WitnessStep {
  public:
   // The step's object under `level`, inactive (the level shows only its current step).
   static WitnessMinigameManager& Build(const WitnessStepParams& params, platform::Transform* level);
+  // The step's fields in a case file, checked: the pictures exist and there is a clue to tell.
+  static void Read(JsonFieldReader& fields, const GameAssets& assets, WitnessStepParams& params);
 };
 
 }  // namespace content

@@ -1,0 +1,28 @@
+#pragma once
+// Drives a built-in player that plays one frame at a time (`play` answers false once its
+// work is done) while its step is the current one: never while the screen fades or after
+// the step has given its result. When a second chance sends the step back to the player,
+// `restart` (if any) readies the player to play it again.
+#include <functional>
+
+#include "game/AMinigameManager.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/input/InputSystem.h"
+
+namespace content {
+
+class StepPlayer : public platform::Behaviour {
+ public:
+  platform::Ref<AMinigameManager> step;
+  std::function<bool(platform::InputSystem& input)> play;
+  std::function<void()> restart;
+
+  void Update() override;
+
+ private:
+  bool m_done = false;
+  bool m_resultGiven = false;
+};
+
+}  // namespace content
