@@ -18,6 +18,10 @@ void CollectMinigamePanel::Init(const std::vector<platform::Ref<platform::Sprite
     if (lerp) lerp->SetPos(0, true);
   }
   const size_t count = std::min(m_clueSlots.size(), cluesSprites.size());
+  m_usedSlots = static_cast<int32_t>(count);
+  for (size_t i = 0; i < m_clueSlots.size(); ++i) {
+    if (platform::Transform* block = SlotBlock(i)) block->gameObject().SetActive(i < count);
+  }
   for (size_t i = 0; i < count; ++i) {
     StopSlot(i);
     if (platform::Transform* block = SlotBlock(i)) block->SetLocalScale(glm::vec3(1.0f));
@@ -43,7 +47,7 @@ void CollectMinigamePanel::CollectClue(platform::SpriteRenderer& clue, int32_t i
   }
   platform::Object::Destroy(clue.gameObject());
   ++m_collectedCount;
-  if (m_collectedCount == static_cast<int32_t>(m_clueSlots.size())) onCluesCollected->Invoke(m_endDelay);
+  if (m_collectedCount == m_usedSlots) onCluesCollected->Invoke(m_endDelay);
 }
 
 void CollectMinigamePanel::StopSlot(size_t index) {

@@ -3,6 +3,10 @@
 // clue's dark silhouette until the clue is found; then it lights up in the clue's own
 // colours. The last clue found tells the listeners, with the delay before the step ends.
 // Nothing on it takes presses: the finger reaches the crime scene below.
+//
+// One panel serves every collect step of the game, so a step with fewer clues than the
+// panel has slots uses only the first ones: the others are hidden, and the step's own clues
+// found end it.
 #include <cstdint>
 #include <vector>
 
@@ -35,6 +39,8 @@ class CollectMinigamePanel : public Tarvel::UI::AUIPanel {
   bool OnBackAction() override { return false; }
 
   int32_t collectedCount() const { return m_collectedCount; }
+  // The slots the current step uses: one per clue, as far as there are slots.
+  int32_t usedSlots() const { return m_usedSlots; }
 
  private:
   platform::Transform* SlotBlock(size_t index) const;
@@ -42,4 +48,5 @@ class CollectMinigamePanel : public Tarvel::UI::AUIPanel {
   platform::Coroutine StaggeredOpening();
 
   int32_t m_collectedCount = 0;
+  int32_t m_usedSlots = 0;
 };

@@ -58,6 +58,24 @@ TEST_F(CollectTest, StartingDarkensEverySlotIntoItsCluesSilhouette) {
   EXPECT_EQ(collectPanel->m_sizeLerps.size(), 4u) << "the bar, then one block per slot";
 }
 
+TEST_F(CollectTest, AStepOfTwoCluesUsesTwoSlotsAndIsWonWhenBothAreFound) {
+  content::CollectStepParams params;
+  params.clues = {{"clues/bullet", {-1.4f, 1.6f}}, {"clues/glove", {-0.9f, -2.6f}}};
+  StartCollect(params);
+  EXPECT_EQ(collectPanel->usedSlots(), 2);
+  EXPECT_TRUE(collectPanel->m_sizeLerps[2]->gameObject().activeInHierarchy());
+  EXPECT_FALSE(collectPanel->m_sizeLerps[3]->gameObject().activeInHierarchy()) << "the third slot has no clue";
+  Tap(ClueOnScreen(0));
+  Tap(ClueOnScreen(1));
+  StepSeconds(0.8);
+  EXPECT_EQ(world().results, std::vector<bool>{true});
+
+  // The next collect step of three clues shows all three slots again.
+  collectPanel->Init({collect->m_clues[0], collect->m_clues[1], collect->m_clues[0]});
+  EXPECT_EQ(collectPanel->usedSlots(), 3);
+  EXPECT_TRUE(collectPanel->m_sizeLerps[3]->gameObject().activeInHierarchy());
+}
+
 TEST_F(CollectTest, SlotsLightUpInTheOrderTheCluesAreTappedAndTheLastSlotsAnimationRunsDuringTheDelay) {
   StartCollect();
   Tap(ClueOnScreen(2));
