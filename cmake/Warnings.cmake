@@ -11,6 +11,13 @@ if(DETECTIVE_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Each library's test program links the whole game; with its debug information as it comes,
+# each would weigh some 400 MB. Compressed, the symbols read the same in the debugger and in
+# the sanitizers' reports.
+if(CMAKE_BUILD_TYPE STREQUAL "Debug" AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  add_link_options(-Wl,--compress-debug-sections=zlib)
+endif()
+
 # The fuzz build instruments every file, not only the targets' own, or the fuzzer would be
 # blind to the branches of the code it feeds; libFuzzer's main is linked into the targets.
 if(DETECTIVE_FUZZ)
