@@ -20,6 +20,18 @@ std::string LastPart(const std::string& path) {
 std::shared_ptr<Texture2D> ImageResources::LoadTexture(ImageLoader& loader, const std::string& path) {
   std::string file = AssetPaths::ResolvePicture(path);
   if (file.empty()) return nullptr;  // the resource store says what was missing
+  int width = 0;
+  int height = 0;
+  if (loader.ReadSize(file, width, height)) {
+    ImageLoader* images = &loader;
+    auto texture = std::make_shared<Texture2D>(width, height, [images, file] {
+      PixelBuffer pixels = images->Load(file);
+      if (pixels.empty()) Log::Warning("ImageResources: the picture '" + file + "' could not be read");
+      return pixels;
+    });
+    texture->name = LastPart(path);
+    return texture;
+  }
   PixelBuffer pixels = loader.Load(file);
   if (pixels.empty()) {
     Log::Warning("ImageResources: the picture '" + file + "' could not be read");

@@ -14,16 +14,34 @@ Texture2D::Texture2D(int width, int height) : Texture2D(PixelBuffer(width, heigh
 
 Texture2D::Texture2D(PixelBuffer pixels) : Texture(pixels.width(), pixels.height()), m_pixels(std::move(pixels)) {}
 
+Texture2D::Texture2D(int width, int height, std::function<PixelBuffer()> decode)
+    : Texture(width, height), m_decode(std::move(decode)) {}
+
+PixelBuffer& Texture2D::Pixels() const {
+  if (m_decode) {
+    const auto decode = std::move(m_decode);
+    m_decode = nullptr;
+    PixelBuffer read = decode();
+    if (read.width() == m_width && read.height() == m_height) {
+      m_pixels = std::move(read);
+    } else {
+      Log::Warning("Texture2D: the picture '" + name + "' reads as " + std::to_string(read.width()) + " x " +
+                   std::to_string(read.height()) + ", not " + std::to_string(m_width) + " x " + std::to_string(m_height));
+    }
+  }
+  return m_pixels;
+}
+
 Color Texture2D::GetPixel(int x, int y) const {
-  if (m_pixels.empty()) return Color::Clear();
+  if (Pixels().empty()) return Color::Clear();
   x = std::clamp(x, 0, m_width - 1);
   y = std::clamp(y, 0, m_height - 1);
-  return m_pixels.At(x, Row(y)).ToColor();
+  return Pixels().At(x, Row(y)).ToColor();
 }
 
 void Texture2D::SetPixel(int x, int y, Color color) {
   if (x < 0 || y < 0 || x >= m_width || y >= m_height) return;
-  m_pixels.Set(x, Row(y), Color32::From(color));
+  Pixels().Set(x, Row(y), Color32::From(color));
 }
 
 Color Texture2D::GetPixelBilinear(float u, float v) const {
@@ -39,10 +57,11 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
 }
 
 std::vector<Color> Texture2D::GetPixels() const {
+  const PixelBuffer& pixels = Pixels();
   std::vector<Color> out;
   out.reserve(static_cast<size_t>(m_width) * static_cast<size_t>(m_height));
   for (int y = 0; y < m_height; ++y) {
-    for (int x = 0; x < m_width; ++x) out.push_back(m_pixels.At(x, Row(y)).ToColor());
+    for (int x = 0; x < m_width; ++x) out.push_back(pixels.At(x, Row(y)).ToColor());
   }
   return out;
 }
@@ -64,6 +83,7 @@ void Texture2D::SetPixels(int x, int y, int blockWidth, int blockHeight, std::sp
 
 void Texture2D::ReadPixels(RenderTexture& source, const Rect& area, int destX, int destY) {
   PixelBuffer held = source.ReadBack();
+  PixelBuffer& pixels = Pixels();
   int left = static_cast<int>(std::floor(area.x));
   int bottom = static_cast<int>(std::floor(area.y));
   int w = static_cast<int>(std::lround(area.width));
@@ -74,7 +94,7 @@ void Texture2D::ReadPixels(RenderTexture& source, const Rect& area, int destX, i
       int tx = destX + x;
       int ty = destY + y;
       if (tx < 0 || ty < 0 || tx >= m_width || ty >= m_height) continue;
-      m_pixels.Set(tx, Row(ty), held.At(left + x, sourceRow));
+      pixels.Set(tx, Row(ty), held.At(left + x, sourceRow));
     }
   }
 }
@@ -85,13 +105,13 @@ void Texture2D::Apply() {
 }
 
 TextureId Texture2D::DeviceTexture(const std::shared_ptr<RenderDevice>& device) {
-  if (!device || m_pixels.empty()) return {};
+  if (!device || Pixels().empty()) return {};
   TextureId held = HeldOn(device);
   if (!held) {
-    held = device->CreateTexture(m_pixels, DeviceFilter());
+    held = device->CreateTexture(Pixels(), DeviceFilter());
     Hold(device, held);
   } else if (m_uploadPending) {
-    device->UpdateTexture(held, 0, 0, m_pixels);
+    device->UpdateTexture(held, 0, 0, Pixels());
   }
   m_uploadPending = false;
   return held;

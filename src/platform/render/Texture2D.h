@@ -3,6 +3,7 @@
 // pictures the game paints (the reveal brush paints into one and reads it back).
 // Pixel coordinates count from the bottom-left corner, y up, like UVs; changes reach
 // the drawing device on Apply.
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -20,6 +21,10 @@ class Texture2D : public Texture {
   // Transparent black.
   Texture2D(int width, int height);
   explicit Texture2D(PixelBuffer pixels);
+  // A picture of a known size whose pixels are read by `decode` when first needed (drawn,
+  // read or painted): most of the pictures a scene loads sit on screens not shown yet.
+  // Pixels of another size than announced are dropped, with a log line.
+  Texture2D(int width, int height, std::function<PixelBuffer()> decode);
 
   // Coordinates outside the picture are clamped to its edge.
   Color GetPixel(int x, int y) const;
@@ -43,15 +48,18 @@ class Texture2D : public Texture {
   void Apply();
 
   // The pixels as the device takes them (top row first), for fast whole-picture work.
-  const PixelBuffer& pixels() const { return m_pixels; }
-  PixelBuffer& pixels() { return m_pixels; }
+  const PixelBuffer& pixels() const { return Pixels(); }
+  PixelBuffer& pixels() { return Pixels(); }
 
   TextureId DeviceTexture(const std::shared_ptr<RenderDevice>& device) override;
 
  private:
   int Row(int y) const { return m_height - 1 - y; }
+  // The pixels, read now if they have not been.
+  PixelBuffer& Pixels() const;
 
-  PixelBuffer m_pixels;
+  mutable PixelBuffer m_pixels;
+  mutable std::function<PixelBuffer()> m_decode;
   bool m_uploadPending = true;
 };
 

@@ -4,9 +4,14 @@
 #include <SDL_image.h>
 
 #include "platform/core/Log.h"
+#include "platform/render/PngHeader.h"
 #include "platform/sdl/SdlPixels.h"
 
 namespace platform {
+
+bool SdlImageLoader::ReadSize(const std::string& path, int& width, int& height) {
+  return PngHeader::ReadSize(path, width, height);
+}
 
 PixelBuffer SdlImageLoader::Load(const std::string& path) {
   SDL_Surface* loaded = IMG_Load(path.c_str());

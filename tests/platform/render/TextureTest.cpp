@@ -32,6 +32,17 @@ class FakeImageLoader : public platform::ImageLoader {
   std::vector<std::string> loaded;
 };
 
+// Knows each picture's size from its header (4 x 2; 3 x 3 for "odd.png", which then reads
+// as 4 x 2), and reads the pixels only when asked.
+class SizingImageLoader : public FakeImageLoader {
+ public:
+  bool ReadSize(const std::string& path, int& width, int& height) override {
+    width = path.ends_with("odd.png") ? 3 : 4;
+    height = path.ends_with("odd.png") ? 3 : 2;
+    return true;
+  }
+};
+
 class TextureFixture : public ::testing::Test {
  protected:
   platform::NullRenderDevice device{{540, 960}};
@@ -105,5 +116,30 @@ TEST_F(TextureFixture, PicturesOfTheAssetFolderLoadAsSpritesAndTextures) {
   EXPECT_FALSE(platform::Resources::Load<Texture2D>("broken"));
   EXPECT_TRUE(world.logs().Contains("could not be read"));
   EXPECT_FALSE(platform::Resources::Load<Texture2D>("../outside")) << "paths stay inside the asset folder";
+  platform::AssetPaths::SetRoot("");
+}
+
+TEST_F(TextureFixture, APictureOfKnownSizeIsReadOnlyWhenItsPixelsAreFirstNeeded) {
+  support::TempDir assets;
+  for (const char* name : {"panel.png", "odd.png", "broken.png"}) std::ofstream(assets.File(name)) << "png";
+  platform::AssetPaths::SetRoot(assets.path());
+  SizingImageLoader loader;
+  platform::ImageResources::Install(loader);
+
+  auto sprite = platform::Resources::Load<platform::Sprite>("panel");
+  ASSERT_TRUE(sprite);
+  EXPECT_EQ(sprite->rect, platform::Rect(0, 0, 4, 2)) << "laid out at its size";
+  EXPECT_TRUE(loader.loaded.empty()) << "nothing decoded before it is needed";
+  sprite->texture->GetPixel(0, 0);
+  sprite->texture->GetPixel(1, 1);
+  EXPECT_EQ(loader.loaded, (std::vector<std::string>{"panel.png"})) << "decoded once";
+
+  auto odd = platform::Resources::Load<Texture2D>("odd");
+  EXPECT_EQ(odd->GetPixel(0, 0), platform::Color::Clear()) << "pixels of another size than the header said are dropped";
+  EXPECT_TRUE(world.logs().Contains("reads as 4 x 2, not 3 x 3"));
+  auto broken = platform::Resources::Load<Texture2D>("broken");
+  ASSERT_TRUE(broken);
+  EXPECT_EQ(broken->GetPixel(0, 0), platform::Color::Clear());
+  EXPECT_TRUE(world.logs().Contains("could not be read"));
   platform::AssetPaths::SetRoot("");
 }
