@@ -3,6 +3,7 @@
 #include <string>
 
 #include "channel/OriginAdsRect.h"
+#include "content/scenes/CollectionScreenBuilder.h"
 #include "content/scenes/GemPopupBuilder.h"
 #include "content/scenes/MissionScreenBuilder.h"
 #include "content/scenes/PoliceStationBuilder.h"
@@ -113,7 +114,8 @@ void MenuScreens::BuildPanels(const MainSceneLayout& layout) {
   PoliceStationBuilder::BuildPanel(layout);
   auto& missions = MenuPanel<menu::MissionPanel>(layout, "MissionPanel", "bg/mugshot_board", "missions_title");
   MissionScreenBuilder::Build(missions, dynamic_cast<RectTransform&>(missions.transform()));
-  MenuPanel<menu::FamousPanel>(layout, "FamousPanel", "bg/interrogation", "main_most_wanted");
+  auto& collections = MenuPanel<menu::FamousPanel>(layout, "FamousPanel", "bg/interrogation", "main_most_wanted");
+  CollectionScreenBuilder::Build(collections, dynamic_cast<RectTransform&>(collections.transform()));
 }
 
 platform::GameObject& MenuScreens::BuildPopups(const MainSceneLayout& layout) {

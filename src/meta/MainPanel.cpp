@@ -290,12 +290,13 @@ platform::Coroutine MainPanel::HideBottomSequence(int keptIndex, bool instant) {
   }
 }
 
-void MainPanel::OpenPanelUnderCover(int keptIndex, Tarvel::UI::TypeKey panel) {
+void MainPanel::OpenPanelUnderCover(int keptIndex, Tarvel::UI::TypeKey panel, std::function<void()> beforeOpen) {
   CanClick(false);
   HideBottomBtns(keptIndex, false);
   FXManager* fx = FXManager::Instance();
   if (!fx) return;
-  fx->onFadeInFinished.AddFor(this, [this, panel] {
+  fx->onFadeInFinished.AddFor(this, [this, panel, beforeOpen] {
+    if (beforeOpen) beforeOpen();
     if (UIManager.get()) UIManager->OpenPanel(panel, true, false);
     if (FXManager* cover = FXManager::Instance()) cover->FadeOut(false);
   });
@@ -309,11 +310,20 @@ void MainPanel::OnPoliceStationButtonClicked() {
 
 void MainPanel::OnMissionBtnClicked() { OpenPanelUnderCover(1, Tarvel::UI::TypeKey::Of<MissionPanel>()); }
 
-void MainPanel::OnFamousBtnClicked() { OpenPanelUnderCover(2, Tarvel::UI::TypeKey::Of<FamousPanel>()); }
+void MainPanel::OnFamousBtnClicked() { OpenCollectionOnTab(2, FamousPanel::kFamousTabIndex); }
 
-// The VIP cases are collected on the most-wanted screen, so the VIP button leads there: the
-// screen is never left covered with nothing opened under the cover.
-void MainPanel::OnVipBtnClicked() { OpenPanelUnderCover(3, Tarvel::UI::TypeKey::Of<FamousPanel>()); }
+// The VIP cases are collected on the most-wanted screen, so the VIP button leads there, on
+// its VIP tab (and the most-wanted button on its famous tab): the screen is never left
+// covered with nothing opened under the cover.
+void MainPanel::OnVipBtnClicked() { OpenCollectionOnTab(3, FamousPanel::kVIPTabIndex); }
+
+void MainPanel::OpenCollectionOnTab(int keptIndex, int tab) {
+  OpenPanelUnderCover(keptIndex, Tarvel::UI::TypeKey::Of<FamousPanel>(), [this, tab] {
+    if (FamousPanel* collections = UIManager.get() ? UIManager->GetPanel<FamousPanel>() : nullptr) {
+      collections->ChangeTab(tab);
+    }
+  });
+}
 
 void MainPanel::OnSettingsBtnClicked() {
   if (UIManager.get()) UIManager->OpenPopup<SettingsPopup>();

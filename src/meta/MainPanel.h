@@ -151,7 +151,10 @@ class MainPanel : public Tarvel::UI::AUIPanel {
   void DealRegularCases(int first);
   int32_t FamousCaseIndex() const;
   // Presses of the four screen buttons: cover the screen, then open `panel` under the cover.
-  void OpenPanelUnderCover(int keptIndex, Tarvel::UI::TypeKey panel);
+  // `beforeOpen` readies the panel while it is still hidden.
+  void OpenPanelUnderCover(int keptIndex, Tarvel::UI::TypeKey panel, std::function<void()> beforeOpen = nullptr);
+  // The most-wanted screen, opened on one of its tabs.
+  void OpenCollectionOnTab(int keptIndex, int tab);
   void OnVideoResult(void (MainPanel::*onSuccess)(), bool success);
   void UnlockColdCase();
   void UnlockFamousStep();
