@@ -80,7 +80,11 @@ class CollectionFixture : public HubFixture {
   static bool Shown(const platform::GameObject* object) { return object && object->activeInHierarchy(); }
   static std::string Text(const platform::Text* text) { return text ? text->text : "<no text>"; }
 
-  bool CaseStarted() { return ui().currentPanel() == ui().GetPanel<GamePanel>(); }
+  // The case HUD is up (with its first step's panel over it, once the case has one).
+  bool CaseStarted() {
+    GamePanel* hud = ui().GetPanel<GamePanel>();
+    return hud && hud->gameObject().activeInHierarchy();
+  }
   bool WaitForCase(double seconds = 4.0) {
     return world().StepUntil([this] { return CaseStarted(); }, static_cast<int>(seconds * 60), kFrame);
   }
