@@ -47,6 +47,10 @@ constexpr glm::vec2 kTitleSize{1024.0f, 192.0f};
 constexpr glm::vec2 kSlotSize{240.0f, 240.0f};
 constexpr float kSlotGap = 30.0f;
 constexpr float kSparkSeconds = 0.5f;
+// Clear of the case HUD: its buttons at the top corners, its skip button and the banner at
+// the bottom.
+constexpr float kTitleY = -400.0f;
+constexpr float kBarY = 460.0f;
 
 platform::SpriteRenderer& Item(Transform& step, const std::string& name, const CollectItemRecord& record) {
   GameObject& object = GameObject::Create(name, &step);
@@ -137,7 +141,7 @@ CollectMinigamePanel& CollectStep::BuildPanel(Transform& parent, int slots) {
   auto& panel = root.gameObject().AddComponent<CollectMinigamePanel>();
   const float width = static_cast<float>(slots) * (kSlotSize.x + kSlotGap) + kSlotGap + 40.0f;
   const glm::vec2 barSize{width, kSlotSize.y + 70.0f};
-  RectTransform& bar = UiWidgets::Rect("ClueBar", root, {0.5f, 0.0f}, {0.0f, 230.0f}, barSize);
+  RectTransform& bar = UiWidgets::Rect("ClueBar", root, {0.5f, 0.0f}, {0.0f, kBarY}, barSize);
   Skin::Plate(bar, 0.85f).raycastTarget = false;
   panel.m_sizeLerps.emplace_back(SizeLerp(bar, barSize));
   for (int i = 0; i < slots; ++i) {
@@ -151,7 +155,7 @@ CollectMinigamePanel& CollectStep::BuildPanel(Transform& parent, int slots) {
     panel.m_clueSlots.emplace_back(clue);
     panel.m_sizeLerps.emplace_back(SizeLerp(block, kSlotSize));
   }
-  RectTransform& title = UiWidgets::Rect("TitleBar", root, {0.5f, 1.0f}, {0.0f, -250.0f}, kTitleSize);
+  RectTransform& title = UiWidgets::Rect("TitleBar", root, {0.5f, 1.0f}, {0.0f, kTitleY}, kTitleSize);
   Skin::Image(title, "ui/title_bar").raycastTarget = false;
   RectTransform& text = UiWidgets::Rect("Title", title, {0.5f, 0.5f}, {0.0f, 12.0f}, {860.0f, 120.0f});
   Skin::Label(text, Skin::Term("collect_title"), Skin::kTitleSize, Color::White()).raycastTarget = false;

@@ -38,6 +38,8 @@ using platform::UiWidgets;
 
 // Backgrounds are drawn at one picture pixel per window pixel: 96 pixels a unit.
 constexpr float kBackgroundScale = 100.0f / 96.0f;
+// Clear of the case HUD's buttons at the top corners.
+constexpr float kTitleY = -400.0f;
 constexpr glm::vec2 kTitleSize{1024.0f, 192.0f};
 constexpr glm::vec2 kPhotoCardSize{640.0f, 640.0f};
 constexpr float kPhotoSide = 540.0f;
@@ -73,7 +75,7 @@ std::shared_ptr<platform::Prefab> ChoiceFx(Transform& panel) {
 }
 
 void BuildTitle(FindMinigamePanel& panel, RectTransform& root) {
-  RectTransform& bar = UiWidgets::Rect("TitleBar", root, {0.5f, 1.0f}, {0.0f, -250.0f}, kTitleSize);
+  RectTransform& bar = UiWidgets::Rect("TitleBar", root, {0.5f, 1.0f}, {0.0f, kTitleY}, kTitleSize);
   Skin::Image(bar, "ui/title_bar").raycastTarget = false;
   RectTransform& text = UiWidgets::Rect("Title", bar, {0.5f, 0.5f}, {0.0f, 12.0f}, {860.0f, 120.0f});
   Skin::Label(text, Skin::Term("find_title"), Skin::kTitleSize, Color::White()).raycastTarget = false;
@@ -82,7 +84,7 @@ void BuildTitle(FindMinigamePanel& panel, RectTransform& root) {
 
 // The evidence photograph on a card, as pinned to the board.
 void BuildPhotograph(FindMinigamePanel& panel, RectTransform& root) {
-  RectTransform& card = UiWidgets::Rect("EvidenceCard", root, {0.5f, 1.0f}, {0.0f, -760.0f}, kPhotoCardSize);
+  RectTransform& card = UiWidgets::Rect("EvidenceCard", root, {0.5f, 1.0f}, {0.0f, -860.0f}, kPhotoCardSize);
   Skin::Image(card, "ui/card").raycastTarget = false;
   RectTransform& window = UiWidgets::Rect("Evidence", card, {0.5f, 0.5f}, {0.0f, 0.0f}, {kPhotoSide, kPhotoSide});
   auto& photograph = window.gameObject().AddComponent<platform::RawImage>();
