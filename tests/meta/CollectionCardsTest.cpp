@@ -280,8 +280,13 @@ TEST_F(CollectionCardsTest, VIPVideosCountTowardsTheirCaseUntilItOpens) {
 TEST_F(CollectionCardsTest, GemsPayForOneVIPPlayAndTheCardOffersItsUnlocksAgainAfterwards) {
   Open();
   datas().diamonds(7);
-  datas().hardCurrencies(61);
+  datas().hardCurrencies(60);
   ShowVIP();
+  EXPECT_FALSE(vipCard(3).m_payButton->isInteractable()) << "exactly the price is not enough";
+  vipCard(3).OnClickPayButton();
+  EXPECT_EQ(datas().hardCurrencies(), 60u);
+  datas().hardCurrencies(61);
+  vipTab().RefreshPage();
   EXPECT_TRUE(vipCard(3).m_payButton->isInteractable());
   EXPECT_TRUE(vipCard(0).m_payButton->isInteractable());
   TapOn(*vipCard(3).m_payButton);
