@@ -8,6 +8,7 @@
 #include "content/catalogue/CaseCatalogue.h"
 #include "content/catalogue/StepKinds.h"
 #include "content/demo/DemoScene.h"
+#include "content/minigames/analyse_dna/AnalyseDNAScene.h"
 #include "content/minigames/draw/DrawScene.h"
 #include "content/minigames/identification/IdentificationScenes.h"
 #include "content/minigames/mugshot/MugshotScene.h"
@@ -65,6 +66,7 @@ void RegisterAll() {
   IdentificationScenes::Register();
   platform::SceneManager::RegisterScene(PuzzleScene::kName, PuzzleScene::Build);
   platform::SceneManager::RegisterScene(RotateScene::kName, RotateScene::Build);
+  platform::SceneManager::RegisterScene(AnalyseDNAScene::kName, AnalyseDNAScene::Build);
   Qx::ChannelClasses::Register();
   // Clips are found by name in the generated assets, with or without an audio device.
   platform::AudioClipLoader::Install();

@@ -1,5 +1,6 @@
 #include "content/minigames/MinigamePanels.h"
 
+#include "content/minigames/analyse_dna/AnalyseDNAPanelContent.h"
 #include "content/minigames/draw/DrawStep.h"
 #include "content/minigames/find/CollectStep.h"
 #include "content/minigames/find/FindStep.h"
@@ -14,6 +15,7 @@
 #include "content/minigames/scan/ScanCulpritStep.h"
 #include "content/minigames/scan/ScanStep.h"
 #include "game/MinigamePanelRegistry.h"
+#include "minigames/analyse_dna/AnalyseDNAMinigameManager.h"
 #include "minigames/draw/DrawMinigameManager.h"
 #include "minigames/draw/DrawMinigamePanel.h"
 #include "minigames/find/CollectMinigameManager.h"
@@ -65,6 +67,7 @@ void MinigamePanels::Build(const MainSceneLayout& layout) {
   Place<ChoiceMinigameManager>(layout, ChoicePanelContent::Build(parent));
   Place<PuzzleMinigameManager>(layout, PuzzleStep::BuildPanel(parent));
   Place<RotateMinigameManager>(layout, RotateStep::BuildPanel(parent));
+  Place<AnalyseDNAMinigameManager>(layout, AnalyseDNAPanelContent::Build(parent));
 }
 
 }  // namespace content
