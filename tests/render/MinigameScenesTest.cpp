@@ -6,22 +6,30 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <set>
 #include <memory>
 #include <string>
 
 #include "content/Content.h"
+#include "content/minigames/analyse_dna/AnalyseDNAScene.h"
+#include "content/minigames/analyse_dna/AnalyseDNAStep.h"
 #include "content/minigames/draw/DrawScene.h"
 #include "content/minigames/mugshot/MugshotScene.h"
 #include "content/minigames/photo/PhotoScene.h"
 #include "content/minigames/puzzle/PuzzleScene.h"
 #include "content/minigames/puzzle/PuzzleStep.h"
 #include "content/minigames/rotate/RotateScene.h"
+#include "game/Level.h"
+#include "minigames/analyse_dna/AnalyseDNAMinigameManager.h"
+#include "minigames/analyse_dna/LiquidLayerSymbol.h"
 #include "minigames/draw/DrawMinigameManager.h"
 #include "minigames/draw/DrawMinigamePanel.h"
 #include "minigames/mugshot/MugshotMinigameManager.h"
 #include "minigames/photo/PhotoMinigameManager.h"
 #include "minigames/puzzle/PuzzleMinigameManager.h"
 #include "minigames/rotate/RotateMinigameManager.h"
+#include "platform/core/FindObjects.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 #include "platform/io/AssetPaths.h"
@@ -34,6 +42,7 @@
 #include "platform/setup/DeviceServices.h"
 #include "platform/core/Engine.h"
 #include "platform/setup/EngineSetup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/TestWorld.h"
@@ -66,6 +75,7 @@ class SceneRun {
   }
 
   void Step(int frames = 1) { m_world->Step(frames); }
+  bool StepUntil(const std::function<bool()>& condition, int frames) { return m_world->StepUntil(condition, frames); }
   const PixelBuffer& shot() const { return m_shot; }
   // The last frame's pixel at a world point of the main camera.
   Color32 AtWorld(glm::vec3 world) const {
@@ -281,4 +291,62 @@ TEST(MinigameScenes, TheRotateGlassShowsInCloseUpAndTheFoundTraceFillsTheScreen)
   }
 }
 
+// The liquids as merged metaballs: each layer in its own colour from the bottom of the tube,
+// the bottom layer first; and once the recipe is matched the liquids fade and the face shows.
+TEST(MinigameScenes, TheDNATubeShowsItsLayersAsMergedLiquidInTheirColours) {
+  for (const char* language : {"en", "zh"}) {
+    SCOPED_TRACE(language);
+    SceneRun run(content::AnalyseDNAScene::kName, language);
+    ASSERT_TRUE(run.ready());
+    run.Step(480);  // 8 s of the built-in player: layer 0 done, layer 1 on its way
+    run.Save(std::string("analyse_dna_") + language);
+    auto* dna = Find<AnalyseDNAMinigameManager>("ShowcaseLevel/AnalyseDNAMinigame");
+    ASSERT_NE(dna, nullptr);
+    const float bottom = dna->m_bottomEdge->position().y;
+    const float top = dna->m_topEdge->position().y;
+    const float x = dna->m_bottomEdge->position().x + 0.3f;  // beside the layers' symbols
+    auto near = [](Color32 a, platform::Color b) {
+      const Color32 c = Color32::From(b);
+      return std::abs(a.r - c.r) < 40 && std::abs(a.g - c.g) < 40 && std::abs(a.b - c.b) < 40;
+    };
+    const auto& colours = content::AnalyseDNAStep::kLiquidColors;
+    const float layer0 = dna->liquidHeights()[0];
+    ASSERT_GT(layer0, 0.15f);
+    EXPECT_TRUE(near(run.AtWorld({x, bottom + (top - bottom) * layer0 * 0.5f, 0.0f}), colours[0]));
+    const float layer1 = dna->liquidHeights()[1];
+    ASSERT_GT(layer1, 0.05f);
+    EXPECT_TRUE(near(run.AtWorld({x, bottom + (top - bottom) * (layer0 + layer1 * 0.5f), 0.0f}), colours[1]));
+    const float above = layer0 + layer1 + 0.08f;
+    EXPECT_FALSE(near(run.AtWorld({x, bottom + (top - bottom) * above, 0.0f}), colours[1])) << "no liquid above it";
+
+    // Each liquid has a symbol of its own on its button, its recipe band and its layer.
+    auto* panel = AnalyseDNAMinigameManager::attachedUI->get();
+    ASSERT_NE(panel, nullptr);
+    const auto symbols = platform::FindObjectsOfType<LiquidLayerSymbol>();
+    ASSERT_EQ(symbols.size(), 3u);
+    std::set<std::string> names;
+    for (size_t i = 0; i < 3; ++i) {
+      const auto& sprite = panel->m_colorsButtons[i]->m_icon->sprite;
+      ASSERT_TRUE(sprite);
+      names.insert(sprite->name);
+      const auto* band = panel->m_liquidImagesRectT[i]->transform().GetChild(0)->gameObject().GetComponent<platform::Image>();
+      EXPECT_EQ(band->sprite->name, sprite->name);
+      for (const LiquidLayerSymbol* layer : symbols) {
+        if (layer->m_layer.get() == dna->m_liquidRenderers[i].get()) {
+          EXPECT_EQ(layer->m_sign->sprite->name, sprite->name);
+        }
+      }
+    }
+    EXPECT_EQ(names.size(), 3u);
+
+    if (std::string(language) != "en") continue;  // the end looks the same in both
+    ASSERT_TRUE(run.StepUntil([] { return *Level::minigameFinished; }, 900));
+    run.Step(160);  // 2.7 s into the win: the liquids gone, the face shown
+    run.Save("analyse_dna_won");
+    EXPECT_FALSE(near(run.AtWorld({x, bottom + (top - bottom) * 0.1f, 0.0f}), colours[0]));
+    EXPECT_GT(run.Brightness("Canvas/AnalyseDNAMinigamePanel/Reveal/Face"), 20.0f);
+  }
+}
+
 }  // namespace
+

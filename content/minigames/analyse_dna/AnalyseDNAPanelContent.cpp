@@ -68,7 +68,8 @@ void BuildRecipe(AnalyseDNAMinigamePanel& panel, RectTransform& root) {
     RectTransform& symbol = UiWidgets::Rect("Symbol", band, {0.5f, 0.5f}, {0.0f, 0.0f}, {72.0f, 72.0f});
     Picture(symbol, AnalyseDNAStep::kSymbols[i]);
   }
-  RectTransform& caption = UiWidgets::Rect("Caption", frame, {0.5f, 1.0f}, {0.0f, 44.0f}, {260.0f, 64.0f});
+  RectTransform& caption = UiWidgets::Rect("Caption", frame, {0.5f, 1.0f}, {0.0f, 52.0f}, {220.0f, 72.0f});
+  Skin::Plate(caption, 0.85f).raycastTarget = false;
   Skin::Label(caption, Skin::Term("analysedna_recipe"), Skin::kMinTextSize + 4, Color::White()).raycastTarget = false;
 }
 
