@@ -59,6 +59,8 @@ void AnalyseDNAMinigameManager::Init(int32_t stepIndex) {
       layer->material().SetColor(ChannelMask(static_cast<int>(i)));
     }
   }
+  // The drop timer starts empty: a press in the first spawn time pours nothing.
+  m_spawnTime = 0.5f / m_spawnRate;
   m_spawnTimer = 0.0f;
   ResetLiquids();
 }

@@ -102,23 +102,40 @@ TEST_F(AnalyseDNAPouringTest, ALayerIsRightOnlyWhenBothItsThicknessAndItsTopAreR
   EXPECT_FALSE(mark(1).isFine);
 }
 
-// A mark judges what has been poured: it turns green before the eased liquid shows there.
+// A mark judges what has been poured: it turns green before the eased liquid shows there,
+// whether its layer's top has just reached the mark or its thickness has just become right.
 TEST_F(AnalyseDNAPouringTest, AMarkTurnsGreenBeforeTheLiquidVisiblyReachesIt) {
-  content::AnalyseDNAStepRecord record;
-  record.recipe = {0.2f, 0.5f, 0.8f};
-  StartDNA(record);
-  Seconds(0.2);
-  Pour(0, 21);
-  ASSERT_FALSE(mark(0).isFine);
-  Press(0);
-  ASSERT_TRUE(world().world().StepUntil([this] { return mark(0).isFine; }, 60));
-  EXPECT_LT(shown(0), 0.2f);
-  EXPECT_LT(layerHeight(0), 0.2f);
-  Step();
-  EXPECT_EQ(mark(0).m_renderer->color, LiquidBar::kFineColor);
-  EXPECT_LT(layerHeight(0), 0.2f);
-  Seconds(1.0);
-  EXPECT_NEAR(layerHeight(0), target(0), 1e-4);
+  struct Case {
+    const char* name;
+    int layer;
+    int layer0Drops;  // poured first
+    int ownDrops;     // then, of the layer: one drop short
+    float bound;      // what the poured layer just passes, shown not yet
+  };
+  // Recipe 0.2, 0.5, 0.8. Layer 0 ends at its mark at 0.2; layer 1, over a layer 0 ending
+  // at 0.31, ends past its mark from 0.19 thick but must be 0.2 thick.
+  const Case cases[] = {{"top", 0, 21, 0, 0.2f}, {"thickness", 1, 36, 26, 0.2f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    content::AnalyseDNAStepRecord record;
+    record.recipe = {0.2f, 0.5f, 0.8f};
+    StartDNA(record);
+    Seconds(0.2);
+    Pour(0, c.layer0Drops);
+    Pour(c.layer, c.ownDrops);
+    Seconds(1.0);
+    ASSERT_FALSE(mark(c.layer).isFine);
+    Press(c.layer);
+    ASSERT_TRUE(world().world().StepUntil([&] { return mark(c.layer).isFine; }, 60));
+    const float shownTop = c.layer == 0 ? shown(0) : shown(1);
+    EXPECT_LT(shownTop, c.bound);
+    Step();
+    EXPECT_EQ(mark(c.layer).m_renderer->color, LiquidBar::kFineColor);
+    Seconds(1.0);
+    EXPECT_NEAR(layerHeight(c.layer), target(0) + (c.layer == 1 ? target(1) : 0.0f), 1e-4);
+  }
 }
 
 TEST_F(AnalyseDNAPouringTest, EachLayerIsDrawnFromTheBottomUpToItsEasedCumulativeHeight) {

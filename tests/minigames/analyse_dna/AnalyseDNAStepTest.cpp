@@ -93,7 +93,9 @@ TEST_F(AnalyseDNAStepTest, TheWinFadesTheMarksAndTheLiquidsShowsTheDNAThenTheFac
   EXPECT_FLOAT_EQ(mark(0).m_renderer->color.a, 0.0f);
   EXPECT_EQ(fullLine->m_renderer->color, fullLineColor);
   EXPECT_FALSE(faceShown());
-  Seconds(0.8);  // 2.55 s
+  Seconds(0.7);  // 2.45 s
+  EXPECT_FALSE(faceShown());
+  Seconds(0.1);  // 2.55 s
   EXPECT_FLOAT_EQ(alpha(), 0.0f);
   EXPECT_TRUE(faceShown());
   EXPECT_EQ(Panel().m_revealImage->sprite, dna->m_revealFaceSprite);
@@ -201,6 +203,8 @@ TEST_F(AnalyseDNAStepTest, OnlyTheStepBeingPlayedHearsThePanelAndTheSecondChance
   const std::array<float, 3> won = first.targetLiquidHeights();
 
   dna = &second;
+  int emptied = 0;
+  AnalyseDNAMinigameManager::onEmptyingFinished->AddFor(&second, [&emptied] { ++emptied; });
   Seconds(0.5);
   Press(2);
   EXPECT_EQ(liveDrops(), 1);
@@ -212,6 +216,7 @@ TEST_F(AnalyseDNAStepTest, OnlyTheStepBeingPlayedHearsThePanelAndTheSecondChance
   EXPECT_EQ(first.targetLiquidHeights(), won) << "the step won before is left alone";
   EXPECT_FALSE(Panel().isEmptying());
   EXPECT_FLOAT_EQ(target(2), 0.0f) << "the step being played was emptied";
+  EXPECT_EQ(emptied, 1);
 }
 
 }  // namespace
