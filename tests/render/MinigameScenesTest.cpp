@@ -7,8 +7,8 @@
 
 #include <filesystem>
 #include <functional>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "content/Content.h"
