@@ -29,10 +29,16 @@ using platform::GameObject;
 using platform::RectTransform;
 using platform::UiWidgets;
 
-constexpr float kMarkerSize = 120.0f;
-constexpr float kMarkerGap = 130.0f;
-constexpr float kTopY = -250.0f;  // under the money bar
-constexpr float kButtonSize = 150.0f;
+constexpr float kMarkerSize = 100.0f;
+constexpr float kMarkerGap = 115.0f;
+// The home button and the step row sit at the top edge, above the minigames' title ribbons
+// (their tops 154 units down), so neither hides nor blocks the other.
+constexpr float kTopY = -80.0f;
+constexpr float kButtonSize = 130.0f;
+// The skip button ends the row on the right, clear of the minigames' own bottom bars and of
+// the banner strip along the bottom edge.
+constexpr glm::vec2 kSkipAt{-125.0f, kTopY};
+constexpr glm::vec2 kSkipSize{210.0f, 110.0f};
 
 RectTransformPositionsLerp& Slide(RectTransform& rect, glm::vec2 hidden, glm::vec2 shown) {
   auto& lerp = rect.gameObject().AddComponent<RectTransformPositionsLerp>();
@@ -78,9 +84,9 @@ std::shared_ptr<AnimatorController> MarkerController() {
 }
 
 void BuildStepRow(GamePanel& panel, RectTransform& root) {
-  // Right of the home button.
+  // Between the home button and the skip button.
   const float width = kMarkerGap * (CaseHud::kStepCount - 1) + kMarkerSize + 60.0f;
-  const float x = 90.0f;
+  const float x = -20.0f;
   RectTransform& row = UiWidgets::Rect("Steps", root, {0.5f, 1.0f}, {x, kTopY}, {width, kMarkerSize + 40.0f});
   Skin::Plate(row, 0.45f);
   for (int i = 0; i < CaseHud::kStepCount; ++i) {
@@ -141,12 +147,12 @@ GamePanel& CaseHud::Build(const MainSceneLayout& layout) {
   panel.backBtn = home;
   panel.m_homeBtnPosLerp = Slide(static_cast<RectTransform&>(home.transform()), {-200.0f, kTopY}, {110.0f, kTopY});
 
-  Tarvel::UI::PushButton& skip = Skin::Button("SkipButton", root, {1.0f, 0.0f}, {-230.0f, 150.0f}, {380.0f, 150.0f},
+  Tarvel::UI::PushButton& skip = Skin::Button("SkipButton", root, {1.0f, 1.0f}, kSkipAt, kSkipSize,
                                               "button_purple", Skin::Term("hud_skip"), "video");
   skip.m_adButton = true;
   panel.m_skipMinigameButton = skip;
   panel.m_skipMinigamePosLerp =
-      Slide(static_cast<RectTransform&>(skip.transform()), {300.0f, 150.0f}, {-230.0f, 150.0f});
+      Slide(static_cast<RectTransform&>(skip.transform()), {300.0f, kTopY}, kSkipAt);
 
   layout.AddPanel(panel);
   return panel;

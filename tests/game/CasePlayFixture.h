@@ -13,6 +13,8 @@
 #include "game/GameManager.h"
 #include "game/GamePanel.h"
 #include "game/Level.h"
+#include "meta/MoneyTopCanvas.h"
+#include "meta/OptionsTopCanvas.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/RecordingHaptics.h"
 #include "platform/ui/RectTransform.h"
@@ -42,8 +44,11 @@ class CasePlayFixture : public apptest::MainSceneFixture {
     OpenMainScene(std::move(publisher));
   }
 
-  // As the menus start a case: the HUD opens and the case starts under the cover.
+  // As the menus start a case: the top bars go, the HUD opens and the case starts under the
+  // cover.
   void StartCase(int32_t index, CaseType type) {
+    ui().HideTopCanvas<Tarvel::MoneyTopCanvas>();
+    ui().HideTopCanvas<Tarvel::OptionsTopCanvas>();
     FXManager& fx = *FXManager::Instance();
     fx.onFadeInFinished.Add([this, index, type] {
       GamePanel* hud = ui().OpenPanel<GamePanel>(true, false);

@@ -53,10 +53,11 @@ TEST_F(CaseServicesTest, ACaseIsLoadedFromTheAssetOfItsKindAndAnnounced) {
 
 TEST_F(CaseServicesTest, ACaseMissingFromTheContentLoadsNothing) {
   OpenCaseScene();
-  GameManager::Instance()->StartGame(3, CaseType::VIPCase);
+  // Five VIP cases exist.
+  GameManager::Instance()->StartGame(5, CaseType::VIPCase);
   world().Step();
   EXPECT_EQ(level(), nullptr);
-  EXPECT_TRUE(world().logs().Contains("no level asset for case 3"));
+  EXPECT_TRUE(world().logs().Contains("no level asset for case 5"));
 }
 
 TEST_F(CaseServicesTest, EachStepBringsTheCameraToItsPlace) {

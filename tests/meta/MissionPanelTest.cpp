@@ -179,7 +179,10 @@ TEST_F(MissionPanelTest, TheCommonChannelOffersTheSecretCaseAtOnceAndPlayingItSt
   EXPECT_FALSE(panel()->CanClick());
   EXPECT_EQ(panel()->m_secretCaseLevelIndex, 1) << "the lowest secret case not yet done";
   world().StepSeconds(3.0, kFrame);
-  EXPECT_EQ(ui().currentPanel(), ui().GetPanel<GamePanel>());
+  GamePanel* hud = ui().GetPanel<GamePanel>();
+  EXPECT_TRUE(hud->gameObject().activeInHierarchy()) << "the case's HUD is up, its first minigame over it";
+  EXPECT_EQ(hud->caseType(), CaseType::SecretCase);
+  EXPECT_EQ(hud->currentLevelIndex(), 1);
 }
 
 TEST_F(MissionPanelTest, ASolvedSecretCaseShowsResolvedUntilTheNextDay) {
