@@ -3,6 +3,7 @@
 #include "app/ExitDetector.h"
 #include "app/MainSceneManager.h"
 #include "content/minigames/MinigamePanels.h"
+#include "content/scenes/GuideBuilder.h"
 #include "content/scenes/MainPanelBuilder.h"
 #include "content/scenes/MainSceneLayout.h"
 #include "content/scenes/MainSceneServices.h"
@@ -75,6 +76,7 @@ void MainScene::Build() {
   platform::GameObject& exitPopup = MenuScreens::BuildPopups(layout);
   MainSceneServices::BuildCaseServices(layout, camera);
   MinigamePanels::Build(layout);
+  GuideBuilder::Build(layout);
   BuildProcessingPopup(layout);
 
   BuildSceneManager(layout, exitPopup);

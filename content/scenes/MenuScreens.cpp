@@ -7,11 +7,11 @@
 #include "content/scenes/GemPopupBuilder.h"
 #include "content/scenes/MissionScreenBuilder.h"
 #include "content/scenes/PoliceStationBuilder.h"
+#include "content/scenes/RatingPopupBuilder.h"
 #include "content/scenes/Skin.h"
 #include "meta/ExitPopup.h"
 #include "meta/FamousPanel.h"
 #include "meta/MissionPanel.h"
-#include "meta/RatingPopup.h"
 #include "meta/SettingsPopup.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
@@ -80,18 +80,6 @@ platform::GameObject& BuildExit(const MainSceneLayout& layout) {
   return root.gameObject();
 }
 
-void BuildRating(const MainSceneLayout& layout) {
-  RectTransform& root = ScreenRoot("RatingPopup", *layout.popups);
-  RectTransform& card = MenuScreens::PopupCard(root, {900.0f, 700.0f}, Skin::Term("rating_like_question"));
-  RectTransform& stars = UiWidgets::Rect("Stars", card, {0.5f, 0.5f}, {0.0f, -60.0f}, {700.0f, 140.0f});
-  for (int k = 0; k < 5; ++k) {
-    RectTransform& star =
-        UiWidgets::Rect("Star" + std::to_string(k), stars, {0.0f, 0.5f}, {70.0f + 140.0f * k, 0.0f}, {120.0f, 120.0f});
-    Skin::Image(star, "icons/star").raycastTarget = false;
-  }
-  layout.AddPopup(root.gameObject().AddComponent<menu::RatingPopup>());
-}
-
 }  // namespace
 
 OriginAdsRect& MenuScreens::NativeAdArea(RectTransform& card, glm::vec2 position, glm::vec2 size) {
@@ -121,7 +109,7 @@ void MenuScreens::BuildPanels(const MainSceneLayout& layout) {
 platform::GameObject& MenuScreens::BuildPopups(const MainSceneLayout& layout) {
   BuildSettings(layout);
   platform::GameObject& exit = BuildExit(layout);
-  BuildRating(layout);
+  RatingPopupBuilder::Build(layout);
   GemPopupBuilder::Build(layout);
   return exit;
 }

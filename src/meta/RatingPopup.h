@@ -1,10 +1,70 @@
 #pragma once
-// The rate-us dialog's look, in two steps: do you like the game, then rate it. Built with
-// the hub; until then it shows its question.
+// The rate-us dialog's look, in two steps: do you like the game, then rate it. The rate-us
+// package decides when it is shown and what its buttons do; the popup counts a yes on the
+// rate step and answers the package's back (no on the first step, later on the second).
+#include <vector>
+
+#include "platform/anim/TweenSequence.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
+#include "platform/render/ParticleSystem.h"
 #include "ui/AUIPopup.h"
+
+namespace Tarvel::UI {
+class PushButton;
+}
 
 namespace Tarvel::Scene::MainScene::UI {
 
-class RatingPopup : public Tarvel::UI::AUIPopup {};
+class RateUsAlertAdapter;
+
+class RatingPopup : public Tarvel::UI::AUIPopup {
+ public:
+  // The stars' entrance, one after another.
+  static constexpr float kStarStagger = 0.05f;
+  static constexpr float kStarShrink = 0.1f;
+  static constexpr float kStarGrow = 1.5f;
+  static constexpr float kStarAmplitude = 1.3f;
+  static constexpr float kStarPause = 1.0f;
+
+  // set by content
+  platform::Ref<platform::GameObject> m_likeLayout;
+  platform::Ref<Tarvel::UI::PushButton> m_yesLikeButton;
+  platform::Ref<Tarvel::UI::PushButton> m_noLikeButton;
+  platform::Ref<platform::ParticleSystem> m_likeParticles;
+  platform::Ref<platform::Transform> m_topLayout;
+  platform::Ref<platform::GameObject> m_rateLayout;
+  platform::Ref<Tarvel::UI::PushButton> m_yesRateButton;
+  platform::Ref<Tarvel::UI::PushButton> m_noRateButton;
+  // The package's side of the buttons.
+  platform::Ref<RateUsAlertAdapter> m_alertAdapter;
+
+  void OpenRatePanel();
+  void YesRateButtonPressed();
+  // The package's back: no on the like step, later on the rate step. The popup stays
+  // until the package dismisses it.
+  bool OnBackAction();
+
+  bool onRateStep() const;
+  const std::vector<platform::Transform*>& stars() const { return m_stars; }
+
+  void Awake() override;
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  void AttachButtons(bool attach);
+  void OnNoLike();
+  void OnNoRate();
+  void OnYesRate();
+  void KillStars();
+
+  std::vector<platform::Transform*> m_stars;
+  platform::TweenSequence seq;
+};
 
 }  // namespace Tarvel::Scene::MainScene::UI

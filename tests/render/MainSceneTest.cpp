@@ -3,6 +3,7 @@
 // bottom buttons in their own colours, the bars), and its buttons answer real presses.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -12,8 +13,10 @@
 #include "data/GameDatas.h"
 #include "channel/PublisherMessagePump.h"
 #include "content/Content.h"
+#include "meta/GuidePanel.h"
 #include "meta/MainPanel.h"
 #include "meta/PoliceStationPanel.h"
+#include "meta/RatingPopup.h"
 #include "meta/SettingsPopup.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -59,7 +62,7 @@ bool Near(Color32 a, Color32 b, int tolerance) {
 // The boot and the main scene on the off-screen software renderer, 540 x 960.
 class MainSceneRun {
  public:
-  MainSceneRun()
+  explicit MainSceneRun(const std::string& language = "en")
       : m_device(platform::SdlRenderDevice::CreateOffscreen(540, 960)),
         m_text(platform::AssetPaths::FontPath()),
         m_devices(platform::DeviceServices::Scripted()) {
@@ -71,6 +74,7 @@ class MainSceneRun {
     platform::EngineSetup::InstallStandardSystems(engine, {nullptr, m_device.get(), &m_text, &m_images, nullptr});
     engine.AddSystem(std::make_shared<Qx::PublisherMessagePump>());
     platform::Engine::Find<platform::RenderSystem>()->onFrameDrawn.Add([this] { m_shot = m_device->ReadPixels({}); });
+    platform::Localization::SetLanguage(language);
     engine.LoadSceneNow(0);
     m_world->Step(60);
   }
@@ -100,6 +104,13 @@ class MainSceneRun {
     }
     return count;
   }
+  // Kept in the build folder (pictures/NAME) to be looked at.
+  bool Save(const std::string& name) const {
+    const std::string folder = std::string(DETECTIVE_BINARY_DIR) + "/pictures";
+    std::filesystem::create_directories(folder);
+    return platform::SdlImageLoader::SavePng(folder + "/" + name, m_shot);
+  }
+  platform::DeviceServices& devices() { return m_devices; }
   Tarvel::UI::MainSceneUIManager& ui() { return *MainSceneManager::Current()->mainUIManager(); }
   // The player has solved a case: every bottom button is offered when the panel shows again.
   void SolveFirstCase() {
@@ -168,6 +179,53 @@ TEST(MainScene, TheBottomButtonsAnswerPresses) {
   run.Press("Canvas/Panels/PoliceStationPanel/BackButton");
   run.Step(60);
   EXPECT_EQ(run.ui().currentPanel(), run.ui().GetPanel<Tarvel::Scene::MainScene::UI::MainPanel>());
+}
+
+// The first affordable upgrade: everything darkened but the station button, which shows in
+// its own blue through the hole, with the arrow pointing at it.
+TEST(MainScene, TheStationGuideDarkensEverythingButTheStationButton) {
+  for (const char* language : {"en", "zh"}) {
+    SCOPED_TRACE(language);
+    MainSceneRun run(language);
+    run.SolveFirstCase();
+    ApplicationManager::datas()->coins(ApplicationManager::GetCurrentPoliceStationUpgradeCost());
+    run.ui().GetPanel<Tarvel::Scene::MainScene::UI::MainPanel>()->SetupPanel();
+    run.Step(90);
+    EXPECT_TRUE(run.Save(std::string("guide_station_") + language + ".png"));
+    const ScreenBox station = BoxOf(std::string(kBottomRow) + "main_police_station");
+    EXPECT_GT(run.CountNear(station, {0x4A, 0x90, 0xE2, 255}, 40), 1500) << "the hole shows the button as it is";
+    const ScreenBox settings = BoxOf(std::string(kBottomRow) + "main_settings");
+    EXPECT_LT(run.CountNear(settings, {0xA7, 0xB1, 0xBA, 255}, 30), 100) << "the other buttons are darkened";
+    EXPECT_GT(run.CountNear(BoxOf("Canvas/Guide/MainPanelGuide/Arrow/Bob"), {0xFF, 0xD1, 0x66, 255}, 40), 100)
+        << "the yellow arrow";
+  }
+}
+
+// The guides with a text, and the rating popup's two steps, in both languages: kept to be
+// looked at, with the hint inside its plate.
+TEST(MainScene, TheGuideHintsAndTheRatingPopupInBothLanguages) {
+  for (const char* language : {"en", "zh"}) {
+    SCOPED_TRACE(language);
+    MainSceneRun run(language);
+    auto& guide = *GameObject::Find("Canvas/Guide")->GetComponent<GuidePanel>();
+    guide.m_policePanelBtn = static_cast<platform::RectTransform*>(
+        &GameObject::Find(std::string(kBottomRow) + "main_settings")->transform());
+    guide.ShowFirstPolicePanelGuide();
+    run.Step(60);
+    EXPECT_TRUE(run.Save(std::string("guide_hint_") + language + ".png"));
+    guide.m_collectBtn = guide.m_policePanelBtn;
+    guide.ShowFirstCollectGuide();
+    run.Step(60);
+    EXPECT_TRUE(run.Save(std::string("guide_collect_") + language + ".png"));
+    guide.HideGuide();
+
+    run.devices().rateUs->RequestDialog();
+    run.Step(30);
+    EXPECT_TRUE(run.Save(std::string("rating_like_") + language + ".png"));
+    run.Press("Canvas/Popups/RatingPopup/Card/LikeLayout/YesButton");
+    run.Step(120);
+    EXPECT_TRUE(run.Save(std::string("rating_rate_") + language + ".png"));
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/ICanvasRaycastFilter.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/render/Material.h"
 #include "platform/render/RenderContext.h"
 #include "platform/core/Time.h"
 
@@ -76,6 +77,11 @@ void Graphic::Draw(RenderContext& context, float groupAlpha) {
   Color tint = tintColor();
   tint.a *= groupAlpha;
   for (MeshVertex& v : m_mesh.vertices()) v.color = v.color * tint;
+  if (material && material->shader()) {
+    material->shader()->Draw(context, *material, mainTexture(), m_mesh.vertices(), m_mesh.indices(),
+                             transform().localToWorldMatrix());
+    return;
+  }
   context.DrawTriangles(mainTexture(), m_mesh.vertices(), m_mesh.indices(), transform().localToWorldMatrix());
 }
 

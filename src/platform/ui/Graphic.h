@@ -1,7 +1,10 @@
 #pragma once
 // Base of everything a canvas draws (images, raw images, texts, and the game's own
 // graphics): a colour, whether pointers stop on it, and geometry built in its own
-// rectangle each time it is drawn. Button states lay a fading tint over the colour.
+// rectangle each time it is drawn. Button states lay a fading tint over the colour. A
+// graphic with a material is drawn by the material's shader (an effect over the UI).
+#include <memory>
+
 #include <glm/vec2.hpp>
 
 #include "platform/core/Behaviour.h"
@@ -12,6 +15,7 @@ namespace platform {
 
 class Camera;
 class Canvas;
+class Material;
 class RectTransform;
 class RenderContext;
 class Texture;
@@ -21,6 +25,8 @@ class Graphic : public Behaviour {
   // set by content
   Color color = Color::White();
   bool raycastTarget = true;
+  // Drawn through its shader when set; none draws the plain way.
+  std::shared_ptr<Material> material;
 
   RectTransform* rectTransform() const;
   // The nearest canvas on this object or above it.
