@@ -45,11 +45,16 @@ void GuidePanel::Subscribe(bool subscribe) {
     MainPanel::OnPolicyStationBtnClickInvoke->Add(this, &GuidePanel::OnPolicyStationBtnClickInvoke);
     PoliceStationPanel::OnFirstPolicePanelInvoke->Add(this, &GuidePanel::OnFirstPolicePanelInvoke);
     PoliceStationPanel::OnFirstCollectInvoke->Add(this, &GuidePanel::OnFirstCollectInvoke);
+    // A press of the real button in the hole ends its guide, as the station button's does.
+    PoliceStationPanel::OnPoliceStationUpgradeBtnClickInvoke->Add(this, &GuidePanel::HideGuide);
+    PoliceStationPanel::OnCollectBtnClickInvoke->Add(this, &GuidePanel::HideGuide);
   } else {
     MainPanel::OnFirstPolicyStationInvoke->Remove(this, &GuidePanel::OnFirstPolicyStationInvoke);
     MainPanel::OnPolicyStationBtnClickInvoke->Remove(this, &GuidePanel::OnPolicyStationBtnClickInvoke);
     PoliceStationPanel::OnFirstPolicePanelInvoke->Remove(this, &GuidePanel::OnFirstPolicePanelInvoke);
     PoliceStationPanel::OnFirstCollectInvoke->Remove(this, &GuidePanel::OnFirstCollectInvoke);
+    PoliceStationPanel::OnPoliceStationUpgradeBtnClickInvoke->Remove(this, &GuidePanel::HideGuide);
+    PoliceStationPanel::OnCollectBtnClickInvoke->Remove(this, &GuidePanel::HideGuide);
   }
 }
 

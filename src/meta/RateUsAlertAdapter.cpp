@@ -36,9 +36,10 @@ void RateUsAlertAdapter::InvokeNeutralButton() { Answer(platform::RateUsButton::
 void RateUsAlertAdapter::InvokeNegativeButton() { Answer(platform::RateUsButton::Negative); }
 
 void RateUsAlertAdapter::Answer(platform::RateUsButton button) {
-  if (platform::RateUs* rateUs = Package()) rateUs->InvokeButton(button);
   RatingPopup* popup = m_popup.get();
-  if (popup && popup->gameObject().activeSelf()) popup->Close();
+  if (popup) popup->Answered();
+  if (platform::RateUs* rateUs = Package()) rateUs->InvokeButton(button);
+  if (popup && popup->gameObject().activeSelf() && !popup->closing()) popup->Close();
 }
 
 }  // namespace Tarvel::Scene::MainScene::UI

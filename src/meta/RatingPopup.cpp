@@ -7,7 +7,6 @@
 #include "platform/anim/LoopType.h"
 #include "platform/anim/TransformTweens.h"
 #include "platform/anim/Tweens.h"
-#include "platform/input/Input.h"
 #include "ui/PushButton.h"
 
 namespace Tarvel::Scene::MainScene::UI {
@@ -56,6 +55,7 @@ void RatingPopup::AttachButtons(bool attach) {
 
 void RatingPopup::OnEnable() {
   AUIPopup::OnEnable();
+  m_answered = false;
   ShowObject(m_likeLayout, true);
   ShowObject(m_rateLayout, false);
   if (platform::ParticleSystem* particles = m_likeParticles.get()) {
@@ -69,8 +69,11 @@ void RatingPopup::OnDisable() {
   AUIPopup::OnDisable();
 }
 
-void RatingPopup::Update() {
-  if (platform::Input::GetKeyDown(platform::KeyCode::Escape)) OnBackAction();
+void RatingPopup::OnClose() {
+  if (m_answered) return;
+  m_closing = true;
+  OnBackAction();
+  m_closing = false;
 }
 
 bool RatingPopup::onRateStep() const {

@@ -1,7 +1,9 @@
 #pragma once
 // The rate-us dialog's look, in two steps: do you like the game, then rate it. The rate-us
 // package decides when it is shown and what its buttons do; the popup counts a yes on the
-// rate step and answers the package's back (no on the first step, later on the second).
+// rate step and answers the package's back (no on the first step, later on the second). The
+// back key shows the exit popup over it, which closes it: a close without an answer counts
+// as that back, so the package never waits for a dialog that is gone.
 #include <vector>
 
 #include "platform/anim/TweenSequence.h"
@@ -47,13 +49,16 @@ class RatingPopup : public Tarvel::UI::AUIPopup {
   bool OnBackAction();
 
   bool onRateStep() const;
+  // The package has had its answer for this showing (the adapter tells it).
+  void Answered() { m_answered = true; }
+  bool closing() const { return m_closing; }
+  void OnClose() override;
   const std::vector<platform::Transform*>& stars() const { return m_stars; }
 
   void Awake() override;
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
-  void Update() override;
   void OnDestroy() override;
 
  private:
@@ -65,6 +70,8 @@ class RatingPopup : public Tarvel::UI::AUIPopup {
 
   std::vector<platform::Transform*> m_stars;
   platform::TweenSequence seq;
+  bool m_answered = false;
+  bool m_closing = false;
 };
 
 }  // namespace Tarvel::Scene::MainScene::UI

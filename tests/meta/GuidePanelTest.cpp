@@ -124,6 +124,8 @@ TEST_F(GuidePanelTest, TappingInsideTheHolePressesTheRealButtonAndOutsideRunsThe
 
 TEST_F(GuidePanelTest, TheStationButtonGuideIsShownOncePerInstallation) {
   OpenMainScene();
+  platform::PlayerPrefs::SetInt("Guide_1", 1);  // the station's own guide seen: only this one is left
+  GuidePanel::showPoliceGuide = true;
   AffordFirstUpgrade();
   Frames(1.5);
   ASSERT_TRUE(GuideShown());
@@ -207,6 +209,43 @@ TEST_F(GuidePanelTest, TheCollectGuideWaitsForAReadyVideoAndStaysAvailable) {
   Tap("Canvas/Guide/MainPanelGuide/Mask");
   EXPECT_EQ(collects, 1) << "the tap collects through the guide's action";
   EXPECT_FALSE(GuideShown());
+}
+
+// On the station: the upgrade guide over the upgrade button, a tap in its hole upgrading for
+// real; when the gauge comes to rest the collect guide points at the collect button, and a tap
+// on the overlay collects the first income without a video.
+TEST_F(GuidePanelTest, TheUpgradeGuideLeadsToTheFirstUpgradeAndThenToAFreeCollect) {
+  const std::string station = "Canvas/Panels/PoliceStationPanel";
+  OpenMainScene();
+  AffordFirstUpgrade();
+  Frames(1.5);
+  Tap(kStationButton);
+  Frames(1.5);
+  ASSERT_EQ(ui().currentPanel(), ui().GetPanel<PoliceStationPanel>());
+  ASSERT_TRUE(GuideShown());
+  EXPECT_EQ(TextAt(std::string(kHint) + "/Text"), guide().policePanelStr);
+  auto& hole = *guide().m_maskImageRectTrans;
+  auto& upgrade =
+      static_cast<platform::RectTransform&>(platform::GameObject::Find(station + "/UpgradeButton")->transform());
+  EXPECT_NEAR(hole.position().x, upgrade.position().x, 0.5f);
+  EXPECT_NEAR(hole.position().y, upgrade.position().y, 0.5f);
+
+  maskTaps = 0;
+  CountMaskTaps();
+  Tap(station + "/UpgradeButton");
+  EXPECT_EQ(maskTaps, 0);
+  EXPECT_EQ(datas().policeStationLevel(), 1) << "the real button upgraded";
+  EXPECT_FALSE(GuideShown());
+  Frames(3.0);  // the level gauge fills a quarter at 0.2 a second
+  ASSERT_TRUE(GuideShown()) << "the collect guide";
+  EXPECT_EQ(TextAt(std::string(kHint) + "/Text"), guide().collectStr);
+  const size_t adsBefore = CallsOf("openAd").size();
+  Tap("Canvas/Guide/MainPanelGuide/Mask");
+  Frames(0.5);
+  EXPECT_EQ(maskTaps, 1);
+  EXPECT_FALSE(GuideShown());
+  EXPECT_TRUE(Shown("Canvas/Popups/GemPopUp")) << "the first income, paid by the gem popup";
+  EXPECT_EQ(CallsOf("openAd").size(), adsBefore) << "without a video";
 }
 
 TEST_F(GuidePanelTest, AnUpgradeGuideSeenInAnEarlierRunNeverShowsAgain) {

@@ -82,6 +82,7 @@ TEST_F(RatingPopupTest, EachAnswerReachesThePackageAndOnlyAYesToRatingIsCounted)
   }
 }
 
+// The back key brings the exit popup, which takes the rating popup's place.
 TEST_F(RatingPopupTest, TheBackKeyAnswersNoOnTheLikeStepAndLaterOnTheRateStep) {
   struct Case {
     bool onRateStep;
@@ -95,6 +96,7 @@ TEST_F(RatingPopupTest, TheBackKeyAnswersNoOnTheLikeStepAndLaterOnTheRateStep) {
     PressKey(platform::KeyCode::Escape);
     EXPECT_EQ(rateUs().Buttons(), (std::vector<RateUsButton>{c.answer}));
     EXPECT_EQ(datas().rateboxShown(), 0);
+    EXPECT_FALSE(Shown(kPopup));
     TearDown();
   }
 }
@@ -103,8 +105,7 @@ TEST_F(RatingPopupTest, ReopeningStartsAgainOnTheLikeStep) {
   OpenMainScene();
   AskForTheDialog();
   Tap(kLike + "/YesButton");
-  ui().ClosePopup<RatingPopup>();
-  world().Step(1, kFrame);
+  Tap(kRate + "/NoButton");
   AskForTheDialog();
   EXPECT_TRUE(Shown(kLike));
   EXPECT_FALSE(Shown(kRate));
