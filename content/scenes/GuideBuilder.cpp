@@ -51,16 +51,15 @@ void BuildMask(GuidePanel& guide, RectTransform& root) {
   guide.m_maskImageButton = button;
 }
 
-// The hole's rectangle, with the arrow's two poses on it: above the hole pointing down, and
-// below it pointing up (turned over, so that its bob runs downwards).
+// The hole's rectangle, with the arrow's two poses on it, both above the hole pointing down
+// (every button the guides point at stands at the bottom of its screen): on its top edge for
+// the long bobs of the station and upgrade buttons, and higher, over the collect button's
+// caption, for the short bob from the pose itself.
 void BuildHole(GuidePanel& guide, RectTransform& root) {
   RectTransform& hole = UiWidgets::Rect("Hole", root, {0.5f, 0.5f}, {0.0f, 0.0f}, {200.0f, 200.0f});
   guide.m_maskImageRectTrans = hole;
-  RectTransform& down = UiWidgets::Rect("DownArrowPos", hole, {0.5f, 1.0f}, {0.0f, 0.0f}, {10.0f, 10.0f});
-  guide.m_downArrowPos = down;
-  RectTransform& up = UiWidgets::Rect("UpArrowPos", hole, {0.5f, 0.0f}, {0.0f, 0.0f}, {10.0f, 10.0f});
-  up.SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
-  guide.m_upArrowPos = up;
+  guide.m_downArrowPos = UiWidgets::Rect("DownArrowPos", hole, {0.5f, 1.0f}, {0.0f, 0.0f}, {10.0f, 10.0f});
+  guide.m_upArrowPos = UiWidgets::Rect("UpArrowPos", hole, {0.5f, 1.0f}, {0.0f, 70.0f}, {10.0f, 10.0f});
 }
 
 void BuildArrow(GuidePanel& guide, RectTransform& root) {

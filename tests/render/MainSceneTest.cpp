@@ -201,23 +201,25 @@ TEST(MainScene, TheStationGuideDarkensEverythingButTheStationButton) {
   }
 }
 
-// The guides with a text, and the rating popup's two steps, in both languages: kept to be
-// looked at, with the hint inside its plate.
-TEST(MainScene, TheGuideHintsAndTheRatingPopupInBothLanguages) {
+// The station's two guides with their hints, and the rating popup's two steps, in both
+// languages: kept to be looked at.
+TEST(MainScene, TheStationGuidesAndTheRatingPopupInBothLanguages) {
   for (const char* language : {"en", "zh"}) {
     SCOPED_TRACE(language);
     MainSceneRun run(language);
-    auto& guide = *GameObject::Find("Canvas/Guide")->GetComponent<GuidePanel>();
-    guide.m_policePanelBtn = static_cast<platform::RectTransform*>(
-        &GameObject::Find(std::string(kBottomRow) + "main_settings")->transform());
-    guide.ShowFirstPolicePanelGuide();
-    run.Step(60);
-    EXPECT_TRUE(run.Save(std::string("guide_hint_") + language + ".png"));
-    guide.m_collectBtn = guide.m_policePanelBtn;
-    guide.ShowFirstCollectGuide();
-    run.Step(60);
+    run.SolveFirstCase();
+    ApplicationManager::datas()->coins(ApplicationManager::GetCurrentPoliceStationUpgradeCost());
+    run.ui().GetPanel<Tarvel::Scene::MainScene::UI::MainPanel>()->SetupPanel();
+    run.Step(90);
+    run.Press(std::string(kBottomRow) + "main_police_station");
+    run.Step(90);
+    EXPECT_TRUE(run.Save(std::string("guide_upgrade_") + language + ".png"));
+    EXPECT_GT(run.CountNear(BoxOf("Canvas/Guide/MainPanelGuide/Hint/Text"), {255, 255, 255, 255}, 30), 50)
+        << "the hint's text in white on its plate";
+    run.Press("Canvas/Panels/PoliceStationPanel/UpgradeButton");
+    run.Step(200);
     EXPECT_TRUE(run.Save(std::string("guide_collect_") + language + ".png"));
-    guide.HideGuide();
+    GameObject::Find("Canvas/Guide")->GetComponent<GuidePanel>()->HideGuide();
 
     run.devices().rateUs->RequestDialog();
     run.Step(30);
