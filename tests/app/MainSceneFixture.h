@@ -13,6 +13,7 @@
 #include "channel/PublisherMessagePump.h"
 #include "platform/host/ScriptedPublisherHost.h"
 #include "platform/input/InputSystem.h"
+#include "platform/io/PlayerPrefs.h"
 #include "tests/app/GameFixture.h"
 #include "ui/MainSceneUIManager.h"
 
@@ -27,6 +28,10 @@ class MainSceneFixture : public GameFixture {
     StartWorld(kDecember1, 0, std::move(publisher));
     input = &world().engine().AddSystem(std::make_shared<platform::InputSystem>());
     world().engine().AddSystem(std::make_shared<Qx::PublisherMessagePump>());
+    if (guidesSeen) {
+      // A player who has met the first-time guides: their overlay stays away.
+      for (int id = 0; id < 3; ++id) platform::PlayerPrefs::SetInt("Guide_" + std::to_string(id), 1);
+    }
     if (beforeBoot) beforeBoot();
     Boot();
     world().Step(2);
@@ -67,6 +72,8 @@ class MainSceneFixture : public GameFixture {
   }
 
   platform::InputSystem* input = nullptr;
+  // Tests of the first-time guides clear it to meet them as a new player does.
+  bool guidesSeen = true;
   // Runs once the engine stands, before the game boots (to listen to the scene's start).
   std::function<void()> beforeBoot;
 };

@@ -36,6 +36,7 @@ const char* const kHint = "Canvas/Guide/MainPanelGuide/Hint";
 
 class GuidePanelTest : public HubFixture {
  protected:
+  GuidePanelTest() { guidesSeen = false; }
   GuidePanel& guide() { return *platform::GameObject::Find("Canvas/Guide")->GetComponent<GuidePanel>(); }
   MainPanel& panel() { return *ui().GetPanel<MainPanel>(); }
 
