@@ -114,6 +114,11 @@ void GuideBuilder::Build(const MainSceneLayout& layout) {
   BuildArrow(guide, root);
   BuildHint(guide, root);
   PointAtTargets(guide, layout);
+  // Hidden from the first frame on, before the guide itself wakes.
+  guide.m_container->alpha = 0.0f;
+  guide.m_container->blocksRaycasts = false;
+  guide.m_container->interactable = false;
+  root.gameObject().SetActive(false);
 }
 
 }  // namespace content
