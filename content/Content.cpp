@@ -11,6 +11,7 @@
 #include "content/minigames/analyse_dna/AnalyseDNAScene.h"
 #include "content/minigames/draw/DrawScene.h"
 #include "content/minigames/identification/IdentificationScenes.h"
+#include "content/minigames/lie_detector/LieDetectorScene.h"
 #include "content/minigames/mugshot/MugshotScene.h"
 #include "content/minigames/photo/PhotoEvidenceTextures.h"
 #include "content/minigames/photo/PhotoScene.h"
@@ -63,6 +64,7 @@ void RegisterAll() {
   platform::SceneManager::RegisterScene(MugshotScene::kName, MugshotScene::Build);
   platform::SceneManager::RegisterScene(PhotoScene::kName, PhotoScene::Build);
   platform::SceneManager::RegisterScene(DrawScene::kName, DrawScene::Build);
+  platform::SceneManager::RegisterScene(LieDetectorScene::kName, LieDetectorScene::Build);
   IdentificationScenes::Register();
   platform::SceneManager::RegisterScene(PuzzleScene::kName, PuzzleScene::Build);
   platform::SceneManager::RegisterScene(RotateScene::kName, RotateScene::Build);

@@ -7,6 +7,7 @@
 #include "content/minigames/identification/ChoicePanelContent.h"
 #include "content/minigames/identification/LineUpPanelContent.h"
 #include "content/minigames/identification/WitnessPanelContent.h"
+#include "content/minigames/lie_detector/LieDetectorStep.h"
 #include "content/minigames/mugshot/MugshotPanelContent.h"
 #include "content/minigames/photo/PhotoPanelContent.h"
 #include "content/minigames/puzzle/PuzzleStep.h"
@@ -25,6 +26,8 @@
 #include "minigames/identification/ChoiceMinigameManager.h"
 #include "minigames/identification/LineUpMinigameManager.h"
 #include "minigames/identification/WitnessMinigameManager.h"
+#include "minigames/lie_detector/LieDetectorCulpritMinigameManager.h"
+#include "minigames/lie_detector/LieDetectorCulpritMinigamePanel.h"
 #include "minigames/mugshot/MugshotMinigameManager.h"
 #include "minigames/photo/PhotoMinigameManager.h"
 #include "minigames/puzzle/PuzzleMinigameManager.h"
@@ -68,6 +71,7 @@ void MinigamePanels::Build(const MainSceneLayout& layout) {
   Place<PuzzleMinigameManager>(layout, PuzzleStep::BuildPanel(parent));
   Place<RotateMinigameManager>(layout, RotateStep::BuildPanel(parent));
   Place<AnalyseDNAMinigameManager>(layout, AnalyseDNAPanelContent::Build(parent));
+  Place<LieDetectorCulpritMinigameManager>(layout, LieDetectorStep::BuildPanel(parent));
 }
 
 }  // namespace content
