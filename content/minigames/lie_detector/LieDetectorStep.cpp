@@ -54,14 +54,15 @@ constexpr float kPenPictureCentre = (36.0f - 3.0f) / 100.0f;
 // The trace scrolls to the left across the paper (about 1.27 units of it).
 constexpr float kTraceSpeed = 0.7f;
 constexpr float kTraceLifetime = 1.8f;
-constexpr float kTraceRate = 70.0f;
-constexpr float kTraceSize = 0.06f;
+constexpr float kTraceRate = 140.0f;
+constexpr float kTraceSize = 0.05f;
 constexpr float kAlarmSizeScale = 1.6f;
 constexpr uint32_t kTraceSeeds[2] = {1311u, 2718u};
 
 // Sweat: drops at the temples, and more running down.
-constexpr glm::vec2 kBrow{0.0f, 0.45f};  // from the suspect's middle
-constexpr float kTempleX = 0.48f;
+constexpr glm::vec2 kBrow{0.0f, 0.7f};  // from the suspect's middle
+constexpr float kTempleX = 0.56f;
+constexpr float kDropScale = 0.55f;
 constexpr Color kSweat{0.66f, 0.85f, 0.86f, 1.0f};
 
 // Design units of the canvas per world unit: the canvas is 1920 high, the camera 10 units.
@@ -98,7 +99,7 @@ GameObject& BuildSweat(Transform& step, const std::string& name, float side) {
   GameObject& sweat = Child(name, step, brow);
   for (float temple : {-kTempleX, kTempleX}) {
     GameObject& drop = Child(temple < 0.0f ? "LeftDrop" : "RightDrop", sweat.transform(), {temple, -0.1f, 0.0f});
-    drop.transform().SetLocalScale(glm::vec3(kPictureScale));
+    drop.transform().SetLocalScale(glm::vec3(kDropScale));
     AddSprite(drop, "lie_detector/sweat_drop", kSweatOrder);
   }
   GameObject& running = Child("Drops", sweat.transform(), glm::vec3(0.0f));
