@@ -84,8 +84,6 @@ void LieDetectorBehaviour::SetAlarm(bool red) {
   main->startSize = red ? Scaled(m_traceSize, m_alarmSizeScale) : m_traceSize;
 }
 
-float LieDetectorBehaviour::amplitude() const { return shape ? shape->scale.x : 0.0f; }
-
 void LieDetectorBehaviour::FixedUpdate() {
   platform::ParticleSystem* system = m_particleSystem.get();
   platform::Transform* needle = m_needle.get();

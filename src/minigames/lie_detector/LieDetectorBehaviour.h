@@ -43,8 +43,6 @@ class LieDetectorBehaviour : public platform::Behaviour {
   void FixedUpdate() override;
   void OnDestroy() override;
 
-  // The trace's amplitude now (the x of the emitter shape's scale).
-  float amplitude() const;
   bool isCulprit() const { return m_isCulprit; }
 
  private:
