@@ -7,6 +7,7 @@
 #include "content/minigames/identification/ChoiceStep.h"
 #include "content/minigames/identification/LineUpStep.h"
 #include "content/minigames/identification/WitnessStep.h"
+#include "content/minigames/lie_detector/LieDetectorStep.h"
 #include "content/minigames/mugshot/MugshotStep.h"
 #include "content/minigames/photo/PhotoStep.h"
 #include "content/minigames/puzzle/PuzzleStep.h"
@@ -26,6 +27,8 @@
 #include "minigames/identification/LineUpMinigameManager.h"
 #include "minigames/identification/WitnessAutoPlayer.h"
 #include "minigames/identification/WitnessMinigameManager.h"
+#include "minigames/lie_detector/LieDetectorAutoPlayer.h"
+#include "minigames/lie_detector/LieDetectorCulpritMinigameManager.h"
 #include "minigames/mugshot/MugshotAutoPlayer.h"
 #include "minigames/mugshot/MugshotMinigameManager.h"
 #include "minigames/photo/PhotoAutoPlayer.h"
@@ -114,6 +117,15 @@ void RegisterPlayers() {
   StepKinds::SetPlayer(MiniGameType::Rotate, false, [](AMinigameManager& step, GameObject& host, bool) {
     AddPlayer<RotateAutoPlayer, RotateMinigameManager>(step, host);
   });
+  StepKinds::SetPlayer(MiniGameType::LieDetector, true, [](AMinigameManager& step, GameObject& host, bool win) {
+    LieDetectorAutoPlayer& player = AddPlayer<LieDetectorAutoPlayer, LieDetectorCulpritMinigameManager>(step, host);
+    player.chooseGuilty = win;
+    // It taps once; after a second chance it is told to watch and tap again.
+    platform::Ref<LieDetectorAutoPlayer> ref(&player);
+    AddStepPlayer(step, host).restart = [ref, win] {
+      if (LieDetectorAutoPlayer* lie = ref.get()) lie->Restart(win);
+    };
+  });
   StepKinds::SetPlayer(MiniGameType::Choice, true, [](AMinigameManager& step, GameObject& host, bool win) {
     AddPlayer<ChoiceAutoPlayer, ChoiceMinigameManager>(step, host).chooseMatch = win;
   });
@@ -176,6 +188,10 @@ void StepKinds::RegisterAll() {
   Add<PhotoStepRecord>(
       MiniGameType::Photo, PhotoStep::Read,
       [](const PhotoStepRecord& record, Transform& level, std::string&) { return &PhotoStep::Build(&level, record); });
+  Add<LieDetectorStepParams>(MiniGameType::LieDetector, LieDetectorStep::Read,
+                             [](const LieDetectorStepParams& record, Transform& level, std::string&) {
+                               return &LieDetectorStep::Build(record, &level);
+                             });
   Add<PuzzleStepParams>(MiniGameType::Puzzle, PuzzleStep::Read,
                         [](const PuzzleStepParams& record, Transform& level, std::string&) {
                           return &PuzzleStep::Build(record, &level);

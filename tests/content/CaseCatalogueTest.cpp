@@ -83,6 +83,9 @@ TEST_F(CaseCatalogueTest, AFaultyCaseIsNamedByItsStepAndFault) {
        "step 0 (Rotate): evidenceType: expected evidence type name"},
       {CaseWith(R"({"kind": "Rotate", "trace": "fingerprint_99"})"),
        "step 0 (Rotate): trace: no picture 'fingerprint_99'"},
+      {CaseWith(R"({"kind": "LieDetector", "rightSuspect": "vilain-99"})"),
+       "step 0 (LieDetector): rightSuspect: no picture 'vilain-99'"},
+      {CaseWith(R"({"kind": "LieDetector", "isLeftSuspect": 1})"), "step 0 (LieDetector): isLeftSuspect: expected"},
       {CaseWith(R"({"kind": "Find", "weapons": ["hammer", "knife"], "trueIndex": 0})"),
        "step 0 (Find): weapons: a find step offers 3 weapons, got 2"},
       {CaseWith(R"({"kind": "Find", "weapons": ["hammer", "spork", "knife"]})"), "step 0 (Find): weapons: no picture 'spork'"},
@@ -132,7 +135,8 @@ TEST_F(CaseCatalogueTest, SoundStepsOfEachKindPass) {
         R"({"kind": "Witness", "type": "Partner", "witness": "people/partner-1",
             "clues": [{"picture": "clues/watch", "partsActive": [true, false, true, true, true]}]})",
         R"({"kind": "Choice", "realData": "adn-2", "realSuspect": "vilain-50",
-            "fakeData": ["adn-3", "adn-4", "adn-5"], "fakeSuspects": ["vilain-51", "vilain-52", "vilain-53"]})"}) {
+            "fakeData": ["adn-3", "adn-4", "adn-5"], "fakeSuspects": ["vilain-51", "vilain-52", "vilain-53"]})",
+        R"({"kind": "LieDetector", "leftSuspect": "vilain-5", "rightSuspect": "vilain-9", "isLeftSuspect": false})"}) {
     SCOPED_TRACE(step);
     EXPECT_EQ(CaseCatalogue::Check(CaseWith(step), assets), "");
   }

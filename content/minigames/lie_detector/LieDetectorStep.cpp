@@ -5,6 +5,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "content/catalogue/CaseFields.h"
 #include "content/minigames/ChoiceRing.h"
 #include "content/scenes/Skin.h"
 #include "minigames/lie_detector/LieDetectorBehaviour.h"
@@ -230,6 +231,12 @@ LieDetectorCulpritMinigamePanel& LieDetectorStep::BuildPanel(Transform& canvas) 
   panel.m_choiceFX = ChoiceRing::Prefab(root, kButtonSize.x);
   root.gameObject().SetActive(false);
   return panel;
+}
+
+void LieDetectorStep::Read(JsonFieldReader& fields, const GameAssets&, LieDetectorStepParams& params) {
+  CaseFields::Picture(fields, "leftSuspect", params.leftSuspect);
+  CaseFields::Picture(fields, "rightSuspect", params.rightSuspect);
+  fields.Field("isLeftSuspect", params.isLeftSuspect);
 }
 
 }  // namespace content

@@ -7,6 +7,9 @@
 
 #include <glm/vec2.hpp>
 
+#include "data/GameAssets.h"
+#include "platform/io/JsonFieldReader.h"
+
 namespace platform {
 class Transform;
 }
@@ -33,6 +36,9 @@ class LieDetectorStep {
 
   // The step's object under `level`, inactive (the level shows only its current step).
   static LieDetectorCulpritMinigameManager& Build(const LieDetectorStepParams& params, platform::Transform* level);
+  // The step's fields in a case file, checked (the portraits exist); the reader holds the
+  // first error.
+  static void Read(JsonFieldReader& fields, const GameAssets& assets, LieDetectorStepParams& params);
   // The panel, under the case's canvas, inactive until its step starts; its buttons lie over
   // the suspects.
   static LieDetectorCulpritMinigamePanel& BuildPanel(platform::Transform& canvas);
