@@ -1,6 +1,7 @@
 #include "content/catalogue/StepKinds.h"
 
 #include "content/catalogue/StepPlayer.h"
+#include "content/minigames/analyse_dna/AnalyseDNAStep.h"
 #include "content/minigames/draw/DrawStep.h"
 #include "content/minigames/find/CollectStep.h"
 #include "content/minigames/find/FindStep.h"
@@ -15,6 +16,8 @@
 #include "content/minigames/rotate/RotateStep.h"
 #include "content/minigames/scan/ScanCulpritStep.h"
 #include "content/minigames/scan/ScanStep.h"
+#include "minigames/analyse_dna/AnalyseDNAAutoPlayer.h"
+#include "minigames/analyse_dna/AnalyseDNAMinigameManager.h"
 #include "minigames/draw/DrawAutoPlayer.h"
 #include "minigames/draw/DrawMinigameManager.h"
 #include "minigames/find/CollectAutoPlayer.h"
@@ -126,6 +129,9 @@ void RegisterPlayers() {
       if (LieDetectorAutoPlayer* lie = ref.get()) lie->Restart(win);
     };
   });
+  StepKinds::SetPlayer(MiniGameType::AnalyseDNA, false, [](AMinigameManager& step, GameObject& host, bool) {
+    AddPlayer<AnalyseDNAAutoPlayer, AnalyseDNAMinigameManager>(step, host);
+  });
   StepKinds::SetPlayer(MiniGameType::Choice, true, [](AMinigameManager& step, GameObject& host, bool win) {
     AddPlayer<ChoiceAutoPlayer, ChoiceMinigameManager>(step, host).chooseMatch = win;
   });
@@ -221,6 +227,10 @@ void StepKinds::RegisterAll() {
                          [](const WitnessStepParams& record, Transform& level, std::string&) {
                            return &WitnessStep::Build(record, &level);
                          });
+  Add<AnalyseDNAStepRecord>(MiniGameType::AnalyseDNA, AnalyseDNAStep::Read,
+                            [](const AnalyseDNAStepRecord& record, Transform& level, std::string&) {
+                              return &AnalyseDNAStep::Build(&level, record);
+                            });
   Add<ChoiceStepParams>(MiniGameType::Choice, ChoiceStep::Read,
                         [](const ChoiceStepParams& record, Transform& level, std::string&) {
                           return &ChoiceStep::Build(record, &level);

@@ -74,6 +74,9 @@ TEST_F(CaseCatalogueTest, AFaultyCaseIsNamedByItsStepAndFault) {
       {CaseWith(R"({"kind": "DrawBody", "outlinePath": "Q 1 2"})"), "step 0 (DrawBody): outlinePath: draws no outline"},
       {CaseWith(R"({"kind": "DrawBody", "initialCompletion": 1.5})"), "step 0 (DrawBody): initialCompletion: must be from 0 to 1"},
       {CaseWith(R"({"kind": "DrawBody", "weapon": "spork"})"), "step 0 (DrawBody): weapon: no picture 'spork'"},
+      {CaseWith(R"({"kind": "AnalyseDNA", "recipe": [0.5, 0.4, 0.9]})"), "step 0 (AnalyseDNA): recipe: the three tops must rise"},
+      {CaseWith(R"({"kind": "AnalyseDNA", "recipe": [0.2, 0.4]})"), "step 0 (AnalyseDNA): recipe: expected three fractions"},
+      {CaseWith(R"({"kind": "AnalyseDNA", "dnaPicture": "adn-99"})"), "step 0 (AnalyseDNA): dnaPicture: no picture 'adn-99'"},
       {CaseWith(R"({"kind": "Puzzle", "document": "map"})"), "step 0 (Puzzle): document: no torn document 'map'"},
       {CaseWith(R"({"kind": "Puzzle", "scattered": [{"position": [2.6, 0]}]})"),
        "step 0 (Puzzle): scattered[0].position: is off the desk"},
@@ -136,7 +139,9 @@ TEST_F(CaseCatalogueTest, SoundStepsOfEachKindPass) {
             "clues": [{"picture": "clues/watch", "partsActive": [true, false, true, true, true]}]})",
         R"({"kind": "Choice", "realData": "adn-2", "realSuspect": "vilain-50",
             "fakeData": ["adn-3", "adn-4", "adn-5"], "fakeSuspects": ["vilain-51", "vilain-52", "vilain-53"]})",
-        R"({"kind": "LieDetector", "leftSuspect": "vilain-5", "rightSuspect": "vilain-9", "isLeftSuspect": false})"}) {
+        R"({"kind": "LieDetector", "leftSuspect": "vilain-5", "rightSuspect": "vilain-9", "isLeftSuspect": false})",
+        R"({"kind": "AnalyseDNA", "recipe": [0.25, 0.5, 1.0], "fullLine": false})",
+        R"({"kind": "DrawBody", "weapon": "", "initialCompletion": 0.5})"}) {
     SCOPED_TRACE(step);
     EXPECT_EQ(CaseCatalogue::Check(CaseWith(step), assets), "");
   }

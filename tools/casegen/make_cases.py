@@ -58,7 +58,7 @@ TITLE_WEAPONS = {
 MOST_OTHER_PARTS = 4
 # The kinds of step beyond the first ones that the game can play; a story shape that wants
 # one the game lacks takes the nearest kind it has.
-LATER_KINDS = {"Puzzle", "Rotate"}
+LATER_KINDS = {"Puzzle", "Rotate", "AnalyseDNA", "LieDetector"}
 
 
 def read_tables():

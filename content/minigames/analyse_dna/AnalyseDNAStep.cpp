@@ -6,6 +6,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "content/catalogue/CaseFields.h"
 #include "minigames/analyse_dna/AnimationPauseRandomizer.h"
 #include "minigames/analyse_dna/DNAToReveal.h"
 #include "minigames/analyse_dna/LiquidBar.h"
@@ -295,6 +296,27 @@ AnalyseDNAMinigameManager& AnalyseDNAStep::Build(Transform* parent, const Analys
   BuildTube(dna, object.transform(), record, metaballs);
   BuildDropper(dna, object.transform());
   return dna;
+}
+
+void AnalyseDNAStep::Read(JsonFieldReader& fields, const GameAssets&, AnalyseDNAStepRecord& record) {
+  if (fields.Contains("recipe")) {
+    platform::Json recipe;
+    fields.Field("recipe", recipe);
+    std::array<float, 3> tops{};
+    bool read = fields.ok() && recipe.is_array() && recipe.size() == tops.size();
+    for (size_t i = 0; read && i < tops.size(); ++i) read = JsonFieldReader::Value(recipe[i], tops[i]);
+    if (!read) {
+      fields.Fail("recipe", "expected three fractions of the tube, got " + JsonFieldReader::Describe(recipe));
+    } else if (!(tops[0] > 0.0f && tops[0] < tops[1] && tops[1] < tops[2] && tops[2] <= 1.0f)) {
+      fields.Fail("recipe", "the three tops must rise within the tube (above 0, at most 1)");
+    } else {
+      record.recipe = tops;
+    }
+  }
+  CaseFields::Picture(fields, "dnaPicture", record.dnaPicture);
+  CaseFields::Picture(fields, "facePicture", record.facePicture);
+  CaseFields::Picture(fields, "background", record.background);
+  fields.Field("fullLine", record.fullLine);
 }
 
 }  // namespace content

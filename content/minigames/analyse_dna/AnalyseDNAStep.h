@@ -11,9 +11,11 @@
 
 #include <glm/vec2.hpp>
 
+#include "data/GameAssets.h"
 #include "minigames/analyse_dna/AnalyseDNAMinigameManager.h"
 #include "platform/core/Color.h"
 #include "platform/core/Transform.h"
+#include "platform/io/JsonFieldReader.h"
 
 namespace content {
 
@@ -43,6 +45,9 @@ class AnalyseDNAStep {
   static constexpr float kSpawnerY = 2.72f;   // the dropper's tip
 
   static AnalyseDNAMinigameManager& Build(platform::Transform* parent, const AnalyseDNAStepRecord& record = {});
+  // The step's fields in a case file, checked (the pictures exist, the recipe's three tops
+  // rise within the tube); the reader holds the first error.
+  static void Read(JsonFieldReader& fields, const GameAssets& assets, AnalyseDNAStepRecord& record);
 };
 
 }  // namespace content
