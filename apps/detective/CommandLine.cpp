@@ -59,6 +59,7 @@ const std::map<std::string, Setter>& ValueOptions() {
       {"--channel", [](const std::string& v, Options& o) { if (v.empty()) return false; o.channel = v; return true; }},
       {"--ads", [](const std::string& v, Options& o) { if (v != "ready" && v != "none" && v != "fail") return false; o.ads = v; return true; }},
       {"--scene", [](const std::string& v, Options& o) { if (v.empty()) return false; o.scene = v; return true; }},
+      {"--screenshots", [](const std::string& v, Options& o) { if (v.empty()) return false; o.screenshots = v; return true; }},
   };
   return table;
 }
@@ -70,7 +71,7 @@ const char* Expected(const std::string& option) {
       {"--seed", "a whole number from 0 to 4294967295"}, {"--lang", "en or zh"},
       {"--log-level", "debug, info, warning, error or none"}, {"--now", "a local time like 2026-12-24T08:59:00, from 1970 to 2106 in UTC"},
       {"--screenshot", "a PNG file path"}, {"--channel", "a channel name"}, {"--ads", "ready, none or fail"},
-      {"--scene", "a scene name"}};
+      {"--scene", "a scene name"}, {"--screenshots", "a folder"}, {"--autoplay", "a whole number of cases from 1"}};
   auto it = what.find(option);
   return it == what.end() ? "a value" : it->second;
 }
@@ -114,6 +115,18 @@ bool CommandLine::Parse(const std::vector<std::string>& args, Options& o, std::s
       o.version = true;
     } else if (arg == "--headless") {
       o.headless = true;
+    } else if (arg == "--autoplay") {
+      // The count is optional: a next argument that is an option is not one.
+      if (!inlineValue && i + 1 < args.size() && !args[i + 1].starts_with("--")) {
+        value = args[++i];
+        inlineValue = true;
+      }
+      long cases = 0;
+      if (inlineValue && (!ToLong(value, cases) || cases < 1)) {
+        error = arg + " expects " + Expected(arg) + ", not '" + value + "'";
+        return false;
+      }
+      o.autoplay = cases;
     } else if (arg == "save" && i == 0) {
       if (!ParseSave(args, i, o, error)) return false;
     } else if (auto it = ValueOptions().find(arg); it != ValueOptions().end()) {
@@ -158,6 +171,8 @@ Options:
   --channel NAME      the publisher channel to simulate (default: desktop)
   --ads MODE          headless ad answers: ready, none or fail (default: ready)
   --scene NAME        start in this scene instead of the boot scene's choice
+  --autoplay [N]      the game plays N cases by itself through the finger (default: until quit)
+  --screenshots DIR   write a PNG of each panel or popup once it has opened
   --version           print the program's version and exit
   --help              show this text
 

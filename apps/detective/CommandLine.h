@@ -22,6 +22,10 @@ struct Options {
   std::string channel = "desktop";
   std::string ads = "ready";
   std::string scene;
+  // --autoplay [N]: the game plays N cases by itself (0: until it quits).
+  std::optional<long> autoplay;
+  // --screenshots DIR: a picture of each panel or popup once it has opened.
+  std::string screenshots;
   // "save show|export FILE|import FILE"
   std::vector<std::string> saveCommand;
 };

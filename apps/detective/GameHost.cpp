@@ -5,12 +5,15 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "HostDevices.h"
 #include "app/ApplicationManager.h"
 #include "channel/PublisherMessagePump.h"
 #include "content/Content.h"
+#include "content/autoplay/GameAutoPlayer.h"
+#include "content/autoplay/OpenedScreens.h"
 #include "data/Constant.h"
 #include "data/GameDatas.h"
 #include "platform/audio/AudioSystem.h"
@@ -97,6 +100,24 @@ void GameHost::ChooseLanguage() {
   platform::Log::Info("Texts in " + lang + " (from " + from + ")");
 }
 
+bool GameHost::WatchScreens(HostDevices& host) {
+  std::error_code error;
+  std::filesystem::create_directories(m_options.screenshots, error);
+  if (!std::filesystem::is_directory(m_options.screenshots, error)) {
+    platform::Log::Error("Cannot write pictures in '" + m_options.screenshots + "'");
+    return false;
+  }
+  host.KeepEachAskedFrame();
+  platform::Engine::Get().AddSystem(std::make_shared<content::OpenedScreens>([this, &host](const std::string& screen) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%03d", ++m_screenshotsTaken);
+    const std::string path = (std::filesystem::path(m_options.screenshots) / (std::string(number) + "-" + screen + ".png")).string();
+    host.SaveNextFrame(path);
+    platform::Log::Info("Picture of " + screen + " asked for " + path);
+  }));
+  return true;
+}
+
 void GameHost::AnnounceFirstFrame(const std::string& scene, long frame) {
   platform::Log::Info("First frame of scene '" + scene + "' drawn (frame " + std::to_string(frame) + ")");
   // Whoever watches the program through a pipe (the start-up benchmark) sees it at once.
@@ -136,7 +157,7 @@ int GameHost::Run() {
                                                            : platform::AdsMode::Ready;
   }
   HostDevices host;
-  if (!host.Open(m_options.headless, !m_options.screenshot.empty())) return 1;
+  if (!host.Open(m_options.headless, !m_options.screenshot.empty() || !m_options.screenshots.empty())) return 1;
   int exitCode = 0;
   {
     platform::Engine engine(config);
@@ -151,6 +172,13 @@ int GameHost::Run() {
     content::RegisterAll();
     platform::PublisherOverlay::InstallFor(engine, devices.publisher.get());
     engine.AddSystem(std::make_shared<Qx::PublisherMessagePump>());
+    if (!m_options.screenshots.empty() && !WatchScreens(host)) exitCode = 1;
+    if (m_options.autoplay) {
+      const uint32_t seed = m_options.seed.value_or(config.seed);
+      engine.AddSystem(std::make_shared<content::GameAutoPlayer>(*m_options.autoplay, seed));
+      platform::Log::Info("Autoplay: " + (*m_options.autoplay > 0 ? std::to_string(*m_options.autoplay) + " cases"
+                                                                    : std::string("until the game quits")));
+    }
     int first = 0;
     if (!m_options.scene.empty()) {
       first = engine.scenes().IndexOf(m_options.scene);

@@ -12,6 +12,8 @@
 #include "platform/core/Clock.h"
 #include "platform/io/FolderLock.h"
 
+class HostDevices;
+
 class GameHost {
  public:
   explicit GameHost(Options options) : m_options(std::move(options)) {}
@@ -21,6 +23,9 @@ class GameHost {
   bool PrepareFolder();
   std::shared_ptr<platform::Clock> MakeClock();
   void ChooseLanguage();
+  // Pictures of the screens as they open, in the --screenshots folder; false when it
+  // cannot be made.
+  bool WatchScreens(HostDevices& host);
   bool LimitReached(long frames, double seconds) const;
   // One log line when a scene's first frame has been drawn.
   static void AnnounceFirstFrame(const std::string& scene, long frame);
@@ -31,4 +36,5 @@ class GameHost {
   platform::FolderLock m_folderLock;
   std::shared_ptr<platform::ManualClock> m_manualClock;
   double m_frameDt = 1.0 / 60.0;
+  int m_screenshotsTaken = 0;
 };

@@ -51,6 +51,21 @@ void HostDevices::KeepLastFrame() {
   renderer->onFrameDrawn.Add([this] { m_lastFrame = m_render->ReadPixels({}); });
 }
 
+void HostDevices::KeepEachAskedFrame() {
+  // Read as soon as the frame is drawn: a window's screen is gone once presented.
+  platform::RenderSystem* renderer = platform::Engine::Find<platform::RenderSystem>();
+  if (!renderer || !m_render) return;
+  renderer->onFrameDrawn.Add([this] {
+    if (m_askedFrames.empty()) return;
+    const platform::PixelBuffer frame = m_render->ReadPixels({});
+    for (const std::string& path : m_askedFrames) {
+      if (frame.empty() || !platform::SdlImageLoader::SavePng(path, frame))
+        platform::Log::Error("The picture " + path + " could not be written");
+    }
+    m_askedFrames.clear();
+  });
+}
+
 bool HostDevices::SaveScreenshot(const std::string& path) {
   if (!m_window && m_render) m_lastFrame = m_render->ReadPixels({});
   if (m_lastFrame.empty()) {

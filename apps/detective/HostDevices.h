@@ -4,6 +4,7 @@
 // screenshot in CI is the same picture as the window).
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/setup/EngineSetup.h"
@@ -24,6 +25,9 @@ class HostDevices {
   void KeepLastFrame();
   // Writes the last frame as a PNG; false with a log line when there is no picture.
   bool SaveScreenshot(const std::string& path);
+  // Writes the next frame drawn as a PNG at `path` (KeepEachAskedFrame must run first).
+  void SaveNextFrame(const std::string& path) { m_askedFrames.push_back(path); }
+  void KeepEachAskedFrame();
 
  private:
   std::unique_ptr<platform::Window> m_window;
@@ -32,4 +36,5 @@ class HostDevices {
   std::unique_ptr<platform::ImageLoader> m_images;
   std::unique_ptr<platform::AudioDevice> m_audio;
   platform::PixelBuffer m_lastFrame;
+  std::vector<std::string> m_askedFrames;
 };
