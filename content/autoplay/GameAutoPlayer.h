@@ -38,8 +38,9 @@ namespace content {
 class GameAutoPlayer : public platform::EngineSystem {
  public:
   static constexpr int kFingerId = 11;
-  // Frames a button must stand still (and take presses) before it is tapped.
-  static constexpr int kSteadyFrames = 20;
+  // Frames a button must stand still (and take presses) before it is tapped: long enough
+  // for a player (and a picture) to see the screen.
+  static constexpr int kSteadyFrames = 75;
   // Frames after a tap before the next decision, so the screen can answer it.
   static constexpr int kAfterTapFrames = 30;
   // One case in this many is lost on purpose; every this many cases the station is visited.
