@@ -1,5 +1,7 @@
 #include "content/autoplay/GameAutoPlayer.h"
 
+#include <cmath>
+
 #include "app/MainSceneManager.h"
 #include "content/catalogue/StepKinds.h"
 #include "game/FXManager.h"
@@ -134,19 +136,24 @@ void GameAutoPlayer::OnMainPanel(MainPanel& panel) {
     if (TapWhenSteady(panel.m_policeStationButton.get())) m_stationDue = false;
     return;
   }
-  // The card in view: a regular case is taken, a special offer is turned down.
+  // The card in view (the one nearest the middle of the screen): a regular case is taken,
+  // a special offer is turned down.
+  platform::Selectable* chosen = nullptr;
+  float nearest = 0.0f;
   for (int k = 0; k < MainPanel::kCardCount; ++k) {
     Tarvel::OfferCard* card = panel.offerCard(k);
     if (!card || !card->gameObject().activeInHierarchy()) continue;
+    platform::Selectable* button = card->m_acceptBtn.get();
+    if (k == 0) button = Pressable(card->m_closeBtn.get()) ? card->m_closeBtn.get() : card->m_NextBtn.get();
     const std::optional<glm::vec2> centre = ScreenCentre(*card);
-    if (!centre || !OnScreen(*centre)) continue;
-    if (k > 0 && Pressable(card->m_acceptBtn.get())) {
-      TapWhenSteady(card->m_acceptBtn.get());
-    } else if (k == 0) {
-      TapWhenSteady(Pressable(card->m_closeBtn.get()) ? card->m_closeBtn.get() : card->m_NextBtn.get());
+    if (!Pressable(button) || !centre || !OnScreen(*centre)) continue;
+    const float off = std::abs(centre->x - static_cast<float>(platform::Screen::width()) / 2.0f);
+    if (!chosen || off < nearest) {
+      chosen = button;
+      nearest = off;
     }
-    return;
   }
+  TapWhenSteady(chosen);
 }
 
 void GameAutoPlayer::OnStation(Tarvel::UI::AUIPanel& panel) {

@@ -47,7 +47,7 @@ class GameAutoPlayer : public platform::EngineSystem {
   static constexpr int kLoseOneIn = 4;
   static constexpr int kStationEvery = 3;
   // Seconds of the frame clock after which a step still unfinished is skipped.
-  static constexpr double kStuckSeconds = 60.0;
+  static constexpr double kStuckSeconds = 30.0;
 
   // `cases` 0: until the game quits.
   GameAutoPlayer(int64_t cases, uint32_t seed);
