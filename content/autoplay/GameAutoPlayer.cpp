@@ -131,7 +131,10 @@ void GameAutoPlayer::OnPopup(Tarvel::UI::AUIPopup& popup) {
 
 void GameAutoPlayer::OnMainPanel(MainPanel& panel) {
   if (!panel.CanClick()) return;
-  if (m_stationDue && Pressable(panel.m_policeStationButton.get())) {
+  // The station button shows only once the player may use it.
+  const std::optional<glm::vec2> station =
+      panel.m_policeStationButton ? ScreenCentre(*panel.m_policeStationButton) : std::nullopt;
+  if (m_stationDue && Pressable(panel.m_policeStationButton.get()) && station && OnScreen(*station)) {
     m_upgradeTried = false;
     if (TapWhenSteady(panel.m_policeStationButton.get())) m_stationDue = false;
     return;

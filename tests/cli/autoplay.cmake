@@ -5,7 +5,7 @@ file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(DATA ${WORK}/data)
 set(SHOTS ${WORK}/pictures)
-execute_process(COMMAND ${GAME} --headless --autoplay 2 --seed 7 --data-dir ${DATA} --screenshots ${SHOTS}
+execute_process(COMMAND ${GAME} --headless --autoplay 2 --seed 3 --data-dir ${DATA} --screenshots ${SHOTS}
                 RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the autoplay run exited ${rc}\n${err}")
