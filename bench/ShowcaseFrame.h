@@ -22,7 +22,6 @@
 #include "platform/sdl/SdlRenderDevice.h"
 #include "platform/sdl/SdlTextRasterizer.h"
 #include "platform/setup/DeviceServices.h"
-#include "platform/core/Engine.h"
 #include "platform/setup/EngineSetup.h"
 
 namespace showcasebench {

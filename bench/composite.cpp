@@ -30,7 +30,8 @@ PixelBuffer Field(int width, int height) {
       for (int d = 0; d < 12; ++d) {
         float cx = static_cast<float>(width) * (0.2f + 0.05f * static_cast<float>(d));
         float cy = static_cast<float>(height) * (0.2f + 0.04f * static_cast<float>(d % 5));
-        float r = std::hypot(static_cast<float>(x) - cx, static_cast<float>(y) - cy) / (0.05f * static_cast<float>(width));
+        float r =
+            std::hypot(static_cast<float>(x) - cx, static_cast<float>(y) - cy) / (0.05f * static_cast<float>(width));
         int add = static_cast<int>(std::max(0.0f, 1.0f - r) * 255.0f);
         uint8_t& c = channels[d % 3];
         c = static_cast<uint8_t>(std::min(255, c + add));

@@ -2,12 +2,12 @@
 // the fill speed is 0), and of the scan-suspect step while the scanner passes over the
 // suspects; logic alone and drawn at 540 x 960 (see MinigameFrame.h).
 #include "bench/MinigameFrame.h"
-#include "content/minigames/scan/ScanStep.h"
 #include "content/minigames/scan/ScanCulpritStep.h"
-#include "minigames/scan/ScanMinigameManager.h"
-#include "minigames/scan/ScanMinigamePanel.h"
+#include "content/minigames/scan/ScanStep.h"
 #include "minigames/scan/ScanCulpritMinigameManager.h"
 #include "minigames/scan/ScanCulpritMinigamePanel.h"
+#include "minigames/scan/ScanMinigameManager.h"
+#include "minigames/scan/ScanMinigamePanel.h"
 
 namespace {
 

@@ -6,8 +6,12 @@
 
 namespace {
 
-void PhotoLogicFrame(benchmark::State& state) { showcasebench::ShowcaseFrame::Run(state, content::PhotoScene::kName, false); }
-void PhotoSoftwareFrame(benchmark::State& state) { showcasebench::ShowcaseFrame::Run(state, content::PhotoScene::kName, true); }
+void PhotoLogicFrame(benchmark::State& state) {
+  showcasebench::ShowcaseFrame::Run(state, content::PhotoScene::kName, false);
+}
+void PhotoSoftwareFrame(benchmark::State& state) {
+  showcasebench::ShowcaseFrame::Run(state, content::PhotoScene::kName, true);
+}
 
 BENCHMARK(PhotoLogicFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(PhotoSoftwareFrame)->Unit(benchmark::kMillisecond);

@@ -12,8 +12,8 @@
 
 #include "data/GameDatas.h"
 #include "data/SaveFile.h"
-#include "platform/io/AtomicFile.h"
 #include "platform/core/Log.h"
+#include "platform/io/AtomicFile.h"
 #include "platform/io/PlayerPrefs.h"
 
 namespace {

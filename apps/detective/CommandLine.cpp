@@ -47,31 +47,108 @@ using Setter = std::function<bool(const std::string&, Options&)>;
 
 const std::map<std::string, Setter>& ValueOptions() {
   static const std::map<std::string, Setter> table = {
-      {"--frames", [](const std::string& v, Options& o) { long n; if (!ToLong(v, n) || n < 0) return false; o.frames = n; return true; }},
-      {"--seconds", [](const std::string& v, Options& o) { double s; if (!ToDouble(v, s) || s < 0) return false; o.seconds = s; return true; }},
-      {"--fixed-dt", [](const std::string& v, Options& o) { double s; if (!ToDouble(v, s) || s < kShortestFrame || s > 1) return false; o.fixedDt = s; return true; }},
-      {"--data-dir", [](const std::string& v, Options& o) { if (v.empty()) return false; o.dataDir = v; return true; }},
-      {"--seed", [](const std::string& v, Options& o) { long n; if (!ToLong(v, n) || n < 0 || n > 4294967295L) return false; o.seed = static_cast<uint32_t>(n); return true; }},
-      {"--lang", [](const std::string& v, Options& o) { if (v != "en" && v != "zh") return false; o.lang = v; return true; }},
-      {"--log-level", [](const std::string& v, Options& o) { if (v != "debug" && v != "info" && v != "warning" && v != "error" && v != "none") return false; o.logLevel = v; return true; }},
-      {"--now", [](const std::string& v, Options& o) { if (!IsStorableLocalTime(v)) return false; o.now = v; return true; }},
-      {"--screenshot", [](const std::string& v, Options& o) { if (v.empty()) return false; o.screenshot = v; return true; }},
-      {"--channel", [](const std::string& v, Options& o) { if (v.empty()) return false; o.channel = v; return true; }},
-      {"--ads", [](const std::string& v, Options& o) { if (v != "ready" && v != "none" && v != "fail") return false; o.ads = v; return true; }},
-      {"--scene", [](const std::string& v, Options& o) { if (v.empty()) return false; o.scene = v; return true; }},
-      {"--screenshots", [](const std::string& v, Options& o) { if (v.empty()) return false; o.screenshots = v; return true; }},
+      {"--frames",
+       [](const std::string& v, Options& o) {
+         long n;
+         if (!ToLong(v, n) || n < 0) return false;
+         o.frames = n;
+         return true;
+       }},
+      {"--seconds",
+       [](const std::string& v, Options& o) {
+         double s;
+         if (!ToDouble(v, s) || s < 0) return false;
+         o.seconds = s;
+         return true;
+       }},
+      {"--fixed-dt",
+       [](const std::string& v, Options& o) {
+         double s;
+         if (!ToDouble(v, s) || s < kShortestFrame || s > 1) return false;
+         o.fixedDt = s;
+         return true;
+       }},
+      {"--data-dir",
+       [](const std::string& v, Options& o) {
+         if (v.empty()) return false;
+         o.dataDir = v;
+         return true;
+       }},
+      {"--seed",
+       [](const std::string& v, Options& o) {
+         long n;
+         if (!ToLong(v, n) || n < 0 || n > 4294967295L) return false;
+         o.seed = static_cast<uint32_t>(n);
+         return true;
+       }},
+      {"--lang",
+       [](const std::string& v, Options& o) {
+         if (v != "en" && v != "zh") return false;
+         o.lang = v;
+         return true;
+       }},
+      {"--log-level",
+       [](const std::string& v, Options& o) {
+         if (v != "debug" && v != "info" && v != "warning" && v != "error" && v != "none") return false;
+         o.logLevel = v;
+         return true;
+       }},
+      {"--now",
+       [](const std::string& v, Options& o) {
+         if (!IsStorableLocalTime(v)) return false;
+         o.now = v;
+         return true;
+       }},
+      {"--screenshot",
+       [](const std::string& v, Options& o) {
+         if (v.empty()) return false;
+         o.screenshot = v;
+         return true;
+       }},
+      {"--channel",
+       [](const std::string& v, Options& o) {
+         if (v.empty()) return false;
+         o.channel = v;
+         return true;
+       }},
+      {"--ads",
+       [](const std::string& v, Options& o) {
+         if (v != "ready" && v != "none" && v != "fail") return false;
+         o.ads = v;
+         return true;
+       }},
+      {"--scene",
+       [](const std::string& v, Options& o) {
+         if (v.empty()) return false;
+         o.scene = v;
+         return true;
+       }},
+      {"--screenshots",
+       [](const std::string& v, Options& o) {
+         if (v.empty()) return false;
+         o.screenshots = v;
+         return true;
+       }},
   };
   return table;
 }
 
 const char* Expected(const std::string& option) {
   static const std::map<std::string, const char*> what = {
-      {"--frames", "a whole number of frames"}, {"--seconds", "a number of seconds"},
-      {"--fixed-dt", "seconds per frame, from 0.0001 to 1"}, {"--data-dir", "a folder"},
-      {"--seed", "a whole number from 0 to 4294967295"}, {"--lang", "en or zh"},
-      {"--log-level", "debug, info, warning, error or none"}, {"--now", "a local time like 2026-12-24T08:59:00, from 1970 to 2106 in UTC"},
-      {"--screenshot", "a PNG file path"}, {"--channel", "a channel name"}, {"--ads", "ready, none or fail"},
-      {"--scene", "a scene name"}, {"--screenshots", "a folder"}, {"--autoplay", "a whole number of cases from 1"}};
+      {"--frames", "a whole number of frames"},
+      {"--seconds", "a number of seconds"},
+      {"--fixed-dt", "seconds per frame, from 0.0001 to 1"},
+      {"--data-dir", "a folder"},
+      {"--seed", "a whole number from 0 to 4294967295"},
+      {"--lang", "en or zh"},
+      {"--log-level", "debug, info, warning, error or none"},
+      {"--now", "a local time like 2026-12-24T08:59:00, from 1970 to 2106 in UTC"},
+      {"--screenshot", "a PNG file path"},
+      {"--channel", "a channel name"},
+      {"--ads", "ready, none or fail"},
+      {"--scene", "a scene name"},
+      {"--screenshots", "a folder"},
+      {"--autoplay", "a whole number of cases from 1"}};
   auto it = what.find(option);
   return it == what.end() ? "a value" : it->second;
 }

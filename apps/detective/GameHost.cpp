@@ -1,7 +1,6 @@
 #include "GameHost.h"
 
 #include <chrono>
-#include <cstdio>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -111,7 +110,8 @@ bool GameHost::WatchScreens(HostDevices& host) {
   platform::Engine::Get().AddSystem(std::make_shared<content::OpenedScreens>([this, &host](const std::string& screen) {
     char number[16];
     std::snprintf(number, sizeof number, "%03d", ++m_screenshotsTaken);
-    const std::string path = (std::filesystem::path(m_options.screenshots) / (std::string(number) + "-" + screen + ".png")).string();
+    const std::string path =
+        (std::filesystem::path(m_options.screenshots) / (std::string(number) + "-" + screen + ".png")).string();
     host.SaveNextFrame(path);
     platform::Log::Info("Picture of " + screen + " asked for " + path);
   }));
@@ -144,13 +144,14 @@ int GameHost::Run() {
   platform::EngineConfig config;
   config.clock = MakeClock();
   config.seed = m_options.seed.value_or(static_cast<uint32_t>(SystemUtcSeconds()));
-  platform::Log::Info("Detective starting (" + std::string(m_options.headless ? "headless" : "window") +
-                      "), data in " + platform::Storage::PrivateFolder());
+  platform::Log::Info("Detective starting (" + std::string(m_options.headless ? "headless" : "window") + "), data in " +
+                      platform::Storage::PrivateFolder());
 
   platform::DeviceSettings deviceSettings;
   deviceSettings.publisher.channel = m_options.channel;
   // The simulated ads offer a reward only at the game's rewarded-video positions.
-  for (const std::string& position : Constant::RewardedVideoPositions()) deviceSettings.publisher.rewardedAds.insert(position);
+  for (const std::string& position : Constant::RewardedVideoPositions())
+    deviceSettings.publisher.rewardedAds.insert(position);
   if (m_options.headless) {
     deviceSettings.scriptedAds = m_options.ads == "none"   ? platform::AdsMode::None
                                  : m_options.ads == "fail" ? platform::AdsMode::Fail
@@ -177,7 +178,7 @@ int GameHost::Run() {
       const uint32_t seed = m_options.seed.value_or(config.seed);
       engine.AddSystem(std::make_shared<content::GameAutoPlayer>(*m_options.autoplay, seed));
       platform::Log::Info("Autoplay: " + (*m_options.autoplay > 0 ? std::to_string(*m_options.autoplay) + " cases"
-                                                                    : std::string("until the game quits")));
+                                                                  : std::string("until the game quits")));
     }
     int first = 0;
     if (!m_options.scene.empty()) {

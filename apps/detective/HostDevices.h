@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "platform/audio/AudioDevice.h"
-#include "platform/setup/EngineSetup.h"
+#include "platform/input/Window.h"
 #include "platform/render/ImageLoader.h"
 #include "platform/render/PixelBuffer.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/TextRasterizer.h"
-#include "platform/input/Window.h"
+#include "platform/setup/EngineSetup.h"
 
 class HostDevices {
  public:

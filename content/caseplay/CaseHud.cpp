@@ -147,12 +147,11 @@ GamePanel& CaseHud::Build(const MainSceneLayout& layout) {
   panel.backBtn = home;
   panel.m_homeBtnPosLerp = Slide(static_cast<RectTransform&>(home.transform()), {-200.0f, kTopY}, {110.0f, kTopY});
 
-  Tarvel::UI::PushButton& skip = Skin::Button("SkipButton", root, {1.0f, 1.0f}, kSkipAt, kSkipSize,
-                                              "button_purple", Skin::Term("hud_skip"), "video");
+  Tarvel::UI::PushButton& skip = Skin::Button("SkipButton", root, {1.0f, 1.0f}, kSkipAt, kSkipSize, "button_purple",
+                                              Skin::Term("hud_skip"), "video");
   skip.m_adButton = true;
   panel.m_skipMinigameButton = skip;
-  panel.m_skipMinigamePosLerp =
-      Slide(static_cast<RectTransform&>(skip.transform()), {300.0f, kTopY}, kSkipAt);
+  panel.m_skipMinigamePosLerp = Slide(static_cast<RectTransform&>(skip.transform()), {300.0f, kTopY}, kSkipAt);
 
   layout.AddPanel(panel);
   return panel;

@@ -10,25 +10,25 @@
 
 #include "channel/ADManager.h"
 #include "data/Constant.h"
-#include "platform/ui/Button.h"
+#include "platform/anim/Tweens.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/LayerMask.h"
+#include "platform/core/Resources.h"
 #include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/core/GameObject.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
-#include "platform/core/LayerMask.h"
-#include "platform/render/LineRenderer.h"
-#include "platform/render/ParticleSystem.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/render/RenderTexture.h"
-#include "platform/core/Resources.h"
-#include "platform/render/Sprite.h"
-#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Text.h"
-#include "platform/anim/Tweens.h"
 #include "platform/ui/UiWidgets.h"
 
 namespace content {
@@ -216,8 +216,8 @@ void BuildInterface(std::shared_ptr<platform::RenderTexture> stagePicture) {
   root.AddComponent<platform::GraphicRaycaster>();
   Transform& canvas = root.transform();
 
-  UiWidgets::Label(UiWidgets::Rect("Title", canvas, {0.5f, 1.0f}, {0.0f, -150.0f}, {1000.0f, 170.0f}),
-                   "侦探 Detective", 110, kGold);
+  UiWidgets::Label(UiWidgets::Rect("Title", canvas, {0.5f, 1.0f}, {0.0f, -150.0f}, {1000.0f, 170.0f}), "侦探 Detective",
+                   110, kGold);
   BuildRadialFill(canvas);
   BuildStageView(canvas, std::move(stagePicture));
   BuildVideoButton(canvas);

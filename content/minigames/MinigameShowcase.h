@@ -1,8 +1,8 @@
 #pragma once
 // A scene holding one minigame step on its own, as a case would play it: the game camera,
-// a canvas with the step's panel over the pointer service's input surface, and a one-step case started as soon as the scene is up. Each kind's showcase
-// scene (run with `detective --scene <name>`) builds its step and panel through it and adds
-// the built-in player, so a headless run shows the kind being played.
+// a canvas with the step's panel over the pointer service's input surface, and a one-step case started as soon as the
+// scene is up. Each kind's showcase scene (run with `detective --scene <name>`) builds its step and panel through it
+// and adds the built-in player, so a headless run shows the kind being played.
 #include <functional>
 
 #include "game/AMinigameManager.h"

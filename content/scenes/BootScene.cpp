@@ -14,9 +14,9 @@
 #include "data/GameConfig.h"
 #include "data/GameDatas.h"
 #include "platform/core/Engine.h"
-#include "platform/setup/DeviceServices.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/setup/DeviceServices.h"
 #include "services/ABTesting.h"
 #include "services/ServicesConfig.h"
 #include "services/UserDataInfos.h"
@@ -42,7 +42,8 @@ void LoadServices(const GameConfig& config) {
   Brannock::Services::MetaGame::UserDataInfos::UserDataInfos::applicationVersion = config.application.version;
   const std::string folder = ContentFolder::Path();
   std::string error;
-  auto services = folder.empty() ? std::nullopt : ServicesConfig::Load(folder + "/config/" + ServicesConfig::kFile, error);
+  auto services =
+      folder.empty() ? std::nullopt : ServicesConfig::Load(folder + "/config/" + ServicesConfig::kFile, error);
   if (!services) {
     platform::Log::Error("BootScene - service settings not loaded (" + error + ")");
     return;

@@ -4,8 +4,8 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/io/AssetPaths.h"
 #include "platform/core/Log.h"
+#include "platform/io/AssetPaths.h"
 
 namespace fs = std::filesystem;
 

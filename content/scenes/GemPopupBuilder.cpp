@@ -138,7 +138,8 @@ void GemPopupBuilder::Build(const MainSceneLayout& layout) {
   popup.m_RVGemRewardTxt = video.amount;
   popup.m_RVGemAutoScales = {video.pulse};
   popup.m_RVGemPS = video.sparks;
-  const RewardButton collect = MakeRewardButton("NormalGemButton", card, 200.0f, "button_blue", "station_collect", false);
+  const RewardButton collect =
+      MakeRewardButton("NormalGemButton", card, 200.0f, "button_blue", "station_collect", false);
   popup.m_normalGemBtn = collect.button;
   popup.m_normalGemTxt = collect.amount;
   popup.m_normalGemAutoScales = {collect.pulse};

@@ -92,7 +92,8 @@ void BuildOfferStrip(MainPanel& panel, RectTransform& root) {
   for (int k = 0; k < MainPanel::kCardCount; ++k) poses.push_back({-OfferCardBuilder::kCardSpacing * k, 0.0f});
   panel.m_cardsParentRectLerp = Glide(strip, poses, 8.0f);
   panel.m_offerCards[0] = OfferCardBuilder::BuildSpecial(strip);
-  for (int k = 1; k < MainPanel::kCardCount; ++k) panel.m_offerCards[static_cast<size_t>(k)] = OfferCardBuilder::BuildRegular(strip, k);
+  for (int k = 1; k < MainPanel::kCardCount; ++k)
+    panel.m_offerCards[static_cast<size_t>(k)] = OfferCardBuilder::BuildRegular(strip, k);
 }
 
 // A red point with an exclamation mark at a button's top right corner.

@@ -3,8 +3,8 @@
 #include <glm/vec3.hpp>
 
 #include "audio/AudioMrg.h"
-#include "content/caseplay/CasePlay.h"
 #include "audio/UISounds.h"
+#include "content/caseplay/CasePlay.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"

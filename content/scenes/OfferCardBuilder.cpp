@@ -51,12 +51,13 @@ struct CardParts {
 CardParts MakeCard(RectTransform& strip, int index, Color outlineColour, Color backColour) {
   CardParts parts;
   const float place = OfferCardBuilder::kCardSpacing * static_cast<float>(index);
-  RectTransform& rect =
-      UiWidgets::Rect("OfferCard" + std::to_string(index), strip, {0.5f, 0.5f}, {place, 0.0f}, OfferCardBuilder::kCardSize);
+  RectTransform& rect = UiWidgets::Rect("OfferCard" + std::to_string(index), strip, {0.5f, 0.5f}, {place, 0.0f},
+                                        OfferCardBuilder::kCardSize);
   parts.rect = &rect;
   parts.outline = &Skin::Image(rect, "ui/round_rect", kCardBorder);
   parts.outline->color = outlineColour;
-  RectTransform& backRect = UiWidgets::Rect("Back", rect, {0.5f, 0.5f}, {0.0f, 0.0f}, OfferCardBuilder::kCardSize - 24.0f);
+  RectTransform& backRect =
+      UiWidgets::Rect("Back", rect, {0.5f, 0.5f}, {0.0f, 0.0f}, OfferCardBuilder::kCardSize - 24.0f);
   parts.back = &Skin::Image(backRect, "ui/round_rect", kCardBorder);
   parts.back->color = backColour;
   parts.back->raycastTarget = false;
@@ -95,7 +96,8 @@ CardParts MakeCard(RectTransform& strip, int index, Color outlineColour, Color b
 
 PushButton& CardButton(CardParts& parts, const std::string& name, float x, const std::string& skin,
                        const std::string& term, const std::string& icon = "") {
-  PushButton& button = Skin::Button(name, *parts.rect, {0.5f, 0.5f}, {x, kButtonsY}, kButtonSize, skin, Skin::Term(term), icon);
+  PushButton& button =
+      Skin::Button(name, *parts.rect, {0.5f, 0.5f}, {x, kButtonsY}, kButtonSize, skin, Skin::Term(term), icon);
   if (!icon.empty()) button.m_adButton = icon == "video";
   return button;
 }
@@ -140,7 +142,8 @@ OfferCard& OfferCardBuilder::BuildRegular(RectTransform& strip, int index) {
   BuildComments(parts);
   card.m_acceptBtn = CardButton(parts, "AcceptButton", kLeftSlot, "button_green", "offer_accept");
   if (index < 3) card.m_NextBtn = CardButton(parts, "NextButton", kRightSlot, "button_grey", "offer_pass");
-  if (index == 3) card.m_bestOffer = CardButton(parts, "BestOfferButton", kRightSlot, "button_orange", "offer_best_offer", "video");
+  if (index == 3)
+    card.m_bestOffer = CardButton(parts, "BestOfferButton", kRightSlot, "button_orange", "offer_best_offer", "video");
   return card;
 }
 
@@ -169,11 +172,15 @@ OfferCard& OfferCardBuilder::BuildSpecial(RectTransform& strip) {
   skin.m_priceBackColors = {kPlate, kGoldPlate};
 
   card.m_acceptBtn = CardButton(parts, "AcceptButton", kLeftSlot, "button_green", "offer_accept");
-  skin.m_btnBack = card.m_acceptBtn->targetGraphic.get() ? dynamic_cast<platform::Image*>(card.m_acceptBtn->targetGraphic.get()) : nullptr;
+  skin.m_btnBack = card.m_acceptBtn->targetGraphic.get()
+                       ? dynamic_cast<platform::Image*>(card.m_acceptBtn->targetGraphic.get())
+                       : nullptr;
   card.m_getFreeHardBtn = CardButton(parts, "GetGemsButton", kLeftSlot, "button_blue", "offer_get_gems", "gem");
   card.m_RVUnlockBtn = CardButton(parts, "UnlockButton", kRightSlot, "button_orange", "offer_unlock", "video");
-  card.m_famousRVUnlockBtn = CardButton(parts, "FamousUnlockButton", kRightSlot, "button_orange", "offer_unlock", "video");
-  card.m_closeBtn = Skin::IconButton("CloseButton", *parts.rect, {1.0f, 1.0f}, {-10.0f, -10.0f}, 120.0f, "button_red", "close");
+  card.m_famousRVUnlockBtn =
+      CardButton(parts, "FamousUnlockButton", kRightSlot, "button_orange", "offer_unlock", "video");
+  card.m_closeBtn =
+      Skin::IconButton("CloseButton", *parts.rect, {1.0f, 1.0f}, {-10.0f, -10.0f}, 120.0f, "button_red", "close");
   skin.m_closeBtnBack = dynamic_cast<platform::Image*>(card.m_closeBtn->targetGraphic.get());
   skin.m_closeBackColors = {Color::White(), Color::White()};
   skin.m_btnBackColors = {Color::White(), Color{1.0f, 0.9f, 0.6f, 1.0f}};

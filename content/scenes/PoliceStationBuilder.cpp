@@ -54,16 +54,16 @@ struct RoomRecipe {
   std::array<const char*, 3> furniture;
 };
 constexpr std::array<RoomRecipe, PoliceStationBuilder::kFloors * PoliceStationBuilder::kRoomsPerFloor> kRooms{{
-    {"room_shell", {"plant", "desk", "chair"}},          // reception
-    {"room_shell", {"desk", "computer", "lamp"}},        // office
-    {"room_shell_dark", {"cabinet", "shelf", "board"}},  // archive
+    {"room_shell", {"plant", "desk", "chair"}},                  // reception
+    {"room_shell", {"desk", "computer", "lamp"}},                // office
+    {"room_shell_dark", {"cabinet", "shelf", "board"}},          // archive
     {"room_shell_dark", {"cabinet", "microscope", "computer"}},  // lab
-    {"room_shell", {"chair", "desk", "lamp"}},           // interrogation
-    {"room_shell_dark", {"bars", "chair", "bars"}},      // cells
-    {"room_shell_dark", {"locker", "safe", "flag"}},     // armoury
-    {"room_shell", {"coffee", "sofa", "plant"}},         // break room
-    {"room_shell_dark", {"cabinet", "car", "lamp"}},     // garage
-    {"room_shell", {"flag", "desk", "safe"}},            // chief's office
+    {"room_shell", {"chair", "desk", "lamp"}},                   // interrogation
+    {"room_shell_dark", {"bars", "chair", "bars"}},              // cells
+    {"room_shell_dark", {"locker", "safe", "flag"}},             // armoury
+    {"room_shell", {"coffee", "sofa", "plant"}},                 // break room
+    {"room_shell_dark", {"cabinet", "car", "lamp"}},             // garage
+    {"room_shell", {"flag", "desk", "safe"}},                    // chief's office
 }};
 
 enum SortingOrder {
@@ -117,8 +117,8 @@ SpriteCircleProgressBar& BuildMarker(platform::Transform& room, const std::share
   marker.transform().SetParent(&room, false);
   marker.transform().SetLocalPosition({0.9f, 0.85f, 0.0f});
   SpriteObject("Disc", marker.transform(), "marker_disc", {0.0f, 0.0f, 0.0f}, glm::vec2(0.4f), kMarkerDisc);
-  GameObject& ring = SpriteObject("Ring", marker.transform(), "marker_ring", {0.0f, 0.0f, 0.0f}, glm::vec2(0.4f),
-                                  kMarkerRing);
+  GameObject& ring =
+      SpriteObject("Ring", marker.transform(), "marker_ring", {0.0f, 0.0f, 0.0f}, glm::vec2(0.4f), kMarkerRing);
   ring.GetComponent<platform::SpriteRenderer>()->maskInteraction = platform::SpriteMaskInteraction::VisibleInsideMask;
   GameObject& maskObject = GameObject::Create("Mask");
   maskObject.transform().SetParent(&marker.transform(), false);
@@ -164,14 +164,14 @@ PoliceStationRoom& BuildRoom(platform::Transform& station, int index, const std:
   roomObject.transform().SetLocalPosition({x, kFloorY[floor], 0.0f});
   auto& room = roomObject.AddComponent<PoliceStationRoom>();
   const RoomRecipe& recipe = kRooms[index];
-  GameObject& shell = SpriteObject("Shell", roomObject.transform(), recipe.shell, {0.0f, 0.0f, 0.0f},
-                                   glm::vec2(kRoomScale), kShell);
+  GameObject& shell =
+      SpriteObject("Shell", roomObject.transform(), recipe.shell, {0.0f, 0.0f, 0.0f}, glm::vec2(kRoomScale), kShell);
   room.m_upgradeParts.emplace_back(shell);
   room.m_spriteCircleProgressBar = BuildMarker(shell.transform(), sweep);
   for (size_t k = 0; k < recipe.furniture.size(); ++k) {
     room.m_upgradeParts.emplace_back(SpriteObject(recipe.furniture[k], roomObject.transform(), recipe.furniture[k],
-                                                  {kFurnitureX[k], kFurnitureY, 0.0f},
-                                                  glm::vec2(kFurnitureScale), kFurniture));
+                                                  {kFurnitureX[k], kFurnitureY, 0.0f}, glm::vec2(kFurnitureScale),
+                                                  kFurniture));
   }
   return room;
 }
@@ -186,8 +186,8 @@ void PoliceStationBuilder::BuildWorld() {
   GameObject& skyline = GameObject::Create("Skyline");
   skyline.transform().SetParent(&station, false);
   for (int k = -3; k <= 3; ++k) {
-    SpriteObject("Skyline" + std::to_string(k), skyline.transform(), "skyline", {k * 7.6f, 0.5f, 0.0f},
-                 glm::vec2(3.0f), kSkyline);
+    SpriteObject("Skyline" + std::to_string(k), skyline.transform(), "skyline", {k * 7.6f, 0.5f, 0.0f}, glm::vec2(3.0f),
+                 kSkyline);
   }
   for (int k = -4; k <= 4; ++k) {
     SpriteObject("Street" + std::to_string(k), station, "street", {k * 5.1f, -5.6f, 0.0f}, {2.0f, 0.6f}, kStreet);
@@ -321,8 +321,8 @@ void PoliceStationBuilder::BuildPanel(const MainSceneLayout& layout) {
   RectTransform& root = UiWidgets::Stretched("PoliceStationPanel", *layout.panels);
   Skin::TitlePlate(root, {60.0f, -300.0f}, 720.0f, Skin::Term("station_title"));
   auto& panel = root.gameObject().AddComponent<menu::PoliceStationPanel>();
-  panel.m_backButton = Skin::IconButton("BackButton", root, {0.0f, 1.0f}, {130.0f, -300.0f}, 150.0f, "button_blue",
-                                        "back");
+  panel.m_backButton =
+      Skin::IconButton("BackButton", root, {0.0f, 1.0f}, {130.0f, -300.0f}, 150.0f, "button_blue", "back");
   BuildIncome(root, panel);
   BuildButtons(root, panel);
   layout.AddPanel(panel);

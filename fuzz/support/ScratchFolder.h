@@ -32,7 +32,8 @@ class ScratchFolder {
     std::filesystem::remove_all(m_path, error);
     std::filesystem::create_directories(m_path, error);
     const std::string path = m_path + "/" + name;
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     return path;
   }
 

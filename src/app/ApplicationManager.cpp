@@ -9,14 +9,14 @@
 #include "data/GameAssets.h"
 #include "data/GameConfig.h"
 #include "data/GameDatas.h"
-#include "platform/core/Engine.h"
 #include "platform/core/DateTime.h"
-#include "platform/setup/DeviceServices.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/io/Localization.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/io/Localization.h"
+#include "platform/setup/DeviceServices.h"
 #include "services/AdAvailability.h"
 
 namespace {

@@ -37,7 +37,7 @@ bool AssetLookups::IsFamousLevelRefused(int32_t index) {
 }
 
 AssetLookups::Picture AssetLookups::GetPicture(AssetCache<platform::Sprite>& cache, const std::string& logName,
-                                              int32_t index, const std::string& path) {
+                                               int32_t index, const std::string& path) {
   platform::Log::Info(logName + std::to_string(index));
   return cache.Get(index, path);
 }

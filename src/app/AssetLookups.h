@@ -9,8 +9,8 @@
 
 #include "app/AssetCache.h"
 #include "platform/core/Prefab.h"
-#include "platform/render/Sprite.h"
 #include "platform/core/StaticState.h"
+#include "platform/render/Sprite.h"
 
 class AssetLookups {
  public:

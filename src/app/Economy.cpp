@@ -22,13 +22,20 @@ struct Currency {
 };
 
 Currency Coins() {
-  return {"coins", &GameDatas::coins, &GameDatas::coins, &GameDatas::dailySessionSoftCurrencyGained,
-          &GameDatas::dailySessionSoftCurrencyGained, *ApplicationManager::onCoinsChange};
+  return {"coins",
+          &GameDatas::coins,
+          &GameDatas::coins,
+          &GameDatas::dailySessionSoftCurrencyGained,
+          &GameDatas::dailySessionSoftCurrencyGained,
+          *ApplicationManager::onCoinsChange};
 }
 
 Currency Hard() {
-  return {"hard currency", &GameDatas::hardCurrencies, &GameDatas::hardCurrencies,
-          &GameDatas::dailySessionHardCurrencyGained, &GameDatas::dailySessionHardCurrencyGained,
+  return {"hard currency",
+          &GameDatas::hardCurrencies,
+          &GameDatas::hardCurrencies,
+          &GameDatas::dailySessionHardCurrencyGained,
+          &GameDatas::dailySessionHardCurrencyGained,
           *ApplicationManager::onHardChange};
 }
 

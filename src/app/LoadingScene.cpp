@@ -2,8 +2,8 @@
 
 #include "channel/CoreManager.h"
 #include "platform/core/Engine.h"
-#include "platform/setup/DeviceServices.h"
 #include "platform/core/SceneManager.h"
+#include "platform/setup/DeviceServices.h"
 
 void LoadingScene::Start() {
   ConfigureCrashReporter();

@@ -28,9 +28,8 @@ class AudioClipPath {
   static constexpr const char* drawing = "drawing";
 
   // Every sound of the game, in the order above.
-  static constexpr std::array<const char*, 21> all{bgm,      buttonClick,    transition, scanning, scanSuccess,
-                                                   stitching, stitchSuccess, finish,     add,      focus,
-                                                   focusSuccess, discover,   brushing,   missionReward, upgrade,
-                                                   congratulation, match,    fail,       driping,  shaking,
-                                                   drawing};
+  static constexpr std::array<const char*, 21> all{
+      bgm,   buttonClick, transition,   scanning, scanSuccess, stitching,     stitchSuccess, finish,
+      add,   focus,       focusSuccess, discover, brushing,    missionReward, upgrade,       congratulation,
+      match, fail,        driping,      shaking,  drawing};
 };

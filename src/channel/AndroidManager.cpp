@@ -1,10 +1,10 @@
 #include "channel/AndroidManager.h"
 
 #include "platform/core/Engine.h"
-#include "platform/setup/DeviceServices.h"
-#include "platform/host/HostCallError.h"
 #include "platform/core/Log.h"
+#include "platform/host/HostCallError.h"
 #include "platform/host/PublisherHost.h"
+#include "platform/setup/DeviceServices.h"
 
 namespace Qx {
 

@@ -1,9 +1,9 @@
 #include "channel/NativeAdRect.h"
 
-#include "platform/ui/Canvas.h"
 #include "platform/core/GameObject.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/core/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 
 namespace Qx {
 

@@ -1,8 +1,8 @@
 #include "channel/PublisherMessagePump.h"
 
-#include "platform/setup/DeviceServices.h"
 #include "platform/core/Engine.h"
 #include "platform/host/PublisherHost.h"
+#include "platform/setup/DeviceServices.h"
 
 namespace Qx {
 

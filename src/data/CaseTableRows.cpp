@@ -102,4 +102,3 @@ const std::vector<std::string_view>& CaseTableRows::SecretLevelRows() {
   };
   return rows;
 }
-

@@ -5,8 +5,8 @@
 #include "data/GameAssets.h"
 #include "data/GameConfig.h"
 #include "data/SavedDatas.h"
-#include "platform/io/AtomicFile.h"
 #include "platform/core/Json.h"
+#include "platform/io/AtomicFile.h"
 #include "platform/io/JsonFieldReader.h"
 
 namespace {
@@ -95,8 +95,8 @@ bool ValidateDeals(const std::vector<PredefinedLevels>& deals, const char* name,
 
 bool ValidateCount(size_t count, size_t expected, const char* name, std::string& error) {
   if (count == expected) return true;
-  return Fail(error, std::string(name) + ": expected " + std::to_string(expected) + " entries, got " +
-                         std::to_string(count));
+  return Fail(error,
+              std::string(name) + ": expected " + std::to_string(expected) + " entries, got " + std::to_string(count));
 }
 
 }  // namespace
@@ -134,13 +134,13 @@ bool ConfigLoader::Validate(const GameConfig& config, const GameAssets& assets, 
   if (game.useOldLevel && assets.levels.size() < static_cast<size_t>(kRegularCaseCount)) {
     return Fail(error, assetsFile + "levels: useOldLevel plays the old list, which needs 50 cases");
   }
-  const bool ok =
-      ValidateCount(assets.newLevels.size(), kRegularCaseCount, "newLevels", error) &&
-      ValidateCount(assets.famousLevels.size(), SavedDatas::kFamousLevelCount, "famousLevels", error) &&
-      ValidateCount(assets.vipLevels.size(), SavedDatas::kVIPLevelCount, "vipLevels", error) &&
-      ValidateCount(assets.secretLevels.size(), SavedDatas::kSecretLevelCount, "secretLevels", error) &&
-      ValidateMissions(assets, error) && ValidateDeals(assets.predefinedLevels, "predefinedLevels", error) &&
-      ValidateDeals(assets.predefinedNewLevels, "predefinedNewLevels", error);
+  const bool ok = ValidateCount(assets.newLevels.size(), kRegularCaseCount, "newLevels", error) &&
+                  ValidateCount(assets.famousLevels.size(), SavedDatas::kFamousLevelCount, "famousLevels", error) &&
+                  ValidateCount(assets.vipLevels.size(), SavedDatas::kVIPLevelCount, "vipLevels", error) &&
+                  ValidateCount(assets.secretLevels.size(), SavedDatas::kSecretLevelCount, "secretLevels", error) &&
+                  ValidateMissions(assets, error) &&
+                  ValidateDeals(assets.predefinedLevels, "predefinedLevels", error) &&
+                  ValidateDeals(assets.predefinedNewLevels, "predefinedNewLevels", error);
   if (!ok) error = assetsFile + error;
   return ok;
 }

@@ -62,7 +62,9 @@ void Constant::Init() {
 
 int32_t Constant::GetNewLevelIndex(int32_t i) { return i >= 45 && i < 50 ? i + 5 : i; }
 
-LevelConfig* Constant::GetNewLevelConfig(int32_t id) { return Find(newLevel, GetNewLevelIndex(id), "GetNewLevelConfig"); }
+LevelConfig* Constant::GetNewLevelConfig(int32_t id) {
+  return Find(newLevel, GetNewLevelIndex(id), "GetNewLevelConfig");
+}
 LevelConfig* Constant::GetFamousLevelConfig(int32_t id) { return Find(famousLevel, id, "GetFamousLevelConfig"); }
 LevelConfig* Constant::GetVIPLevelConfig(int32_t id) { return Find(vipLevel, id, "GetVIPLevelConfig"); }
 LevelConfig* Constant::GetSecretLevelConfig(int32_t id) { return Find(secretLevel, id, "GetSecretLevelConfig"); }

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "data/LevelConfig.h"
-#include "platform/host/PublisherHost.h"
 #include "platform/core/StaticState.h"
+#include "platform/host/PublisherHost.h"
 
 class Constant {
  public:

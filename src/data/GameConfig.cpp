@@ -1,7 +1,7 @@
 #include "data/GameConfig.h"
 
-#include "platform/io/JsonFieldReader.h"
 #include "platform/core/Log.h"
+#include "platform/io/JsonFieldReader.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include "data/AdsSettings.h"
 #include "data/ApplicationConfig.h"
 #include "data/GameSettings.h"
-#include "platform/device/RemoteSettings.h"
 #include "platform/core/Json.h"
+#include "platform/device/RemoteSettings.h"
 
 class GameConfig {
  public:
   GameConfig() = default;
-  GameConfig(const GameConfig& other) : application(other.application), ads(other.ads), game(other.game),
-                                        remoteSettings(other.remoteSettings) {}
+  GameConfig(const GameConfig& other)
+      : application(other.application), ads(other.ads), game(other.game), remoteSettings(other.remoteSettings) {}
   GameConfig& operator=(const GameConfig& other);
   ~GameConfig() { OnDisable(); }
 

@@ -4,9 +4,9 @@
 
 #include "data/GameAssets.h"
 #include "data/SaveFile.h"
-#include "platform/io/AtomicFile.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Log.h"
+#include "platform/io/AtomicFile.h"
 #include "platform/io/PlayerPrefs.h"
 #include "platform/io/Storage.h"
 
@@ -34,7 +34,9 @@ bool SetFlagAt(std::vector<bool>& list, int32_t index) {
   return true;
 }
 
-int32_t CountTrue(const std::vector<bool>& list) { return static_cast<int32_t>(std::count(list.begin(), list.end(), true)); }
+int32_t CountTrue(const std::vector<bool>& list) {
+  return static_cast<int32_t>(std::count(list.begin(), list.end(), true));
+}
 
 }  // namespace
 
@@ -276,7 +278,9 @@ int32_t GameDatas::GetDailySessionRegularCaseFinishedCount() const {
   return m_savedDatas.dailySessionRegularCaseFinishedCount;
 }
 
-int32_t GameDatas::GetDailySessionColdCaseFinishedCount() const { return m_savedDatas.dailySessionColdCaseFinishedCount; }
+int32_t GameDatas::GetDailySessionColdCaseFinishedCount() const {
+  return m_savedDatas.dailySessionColdCaseFinishedCount;
+}
 
 void GameDatas::IncreaseDailySessionRegularCaseFinishedCount() {
   Set(m_savedDatas.dailySessionRegularCaseFinishedCount, m_savedDatas.dailySessionRegularCaseFinishedCount + 1);
@@ -311,7 +315,9 @@ void GameDatas::SetDailyMissionClaimed(int32_t index) {
   if (bool* flag = DailyFlag(m_savedDatas.dailyMissionClaimeds, index)) Set(*flag, true);
 }
 
-bool GameDatas::GetDailyMissionClaimed(int32_t index) const { return DailyFlagSet(m_savedDatas.dailyMissionClaimeds, index); }
+bool GameDatas::GetDailyMissionClaimed(int32_t index) const {
+  return DailyFlagSet(m_savedDatas.dailyMissionClaimeds, index);
+}
 
 bool GameDatas::HasDailyMissionToClaimOrSecretCaseNotYetDone() const {
   bool allCompleted = true;

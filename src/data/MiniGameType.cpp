@@ -5,7 +5,7 @@
 namespace {
 
 constexpr std::array<std::string_view, 15> kNames = {
-    "Choice", "Collect",     "Find",    "LineUp",     "Mugshot",     "Photo",  "Puzzle",  "RevealBrush",
+    "Choice", "Collect",     "Find",    "LineUp",      "Mugshot",    "Photo",  "Puzzle",   "RevealBrush",
     "Scan",   "ScanSuspect", "Witness", "LieDetector", "AnalyseDNA", "Rotate", "DrawBody",
 };
 

@@ -5,8 +5,9 @@
 namespace {
 
 constexpr std::array<std::string_view, 6> kNames = {
-    "CheckXMinigameCount",  "CheckSpecificFamousCaseIndexXFinished", "CollectXSoftCurrency",
-    "CollectXHardCurrency", "FinishXRegularCase",                    "FinishXColdCase",
+    "CheckXMinigameCount",  "CheckSpecificFamousCaseIndexXFinished",
+    "CollectXSoftCurrency", "CollectXHardCurrency",
+    "FinishXRegularCase",   "FinishXColdCase",
 };
 
 }  // namespace

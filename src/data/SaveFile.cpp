@@ -4,9 +4,9 @@
 #include <system_error>
 
 #include "data/ObjectStreamFormat.h"
+#include "platform/core/Log.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/io/JsonFieldReader.h"
-#include "platform/core/Log.h"
 
 namespace fs = std::filesystem;
 

@@ -9,8 +9,8 @@
 // A kind registers once however often the scene is built; a kind whose panel the scene does
 // not hold keeps no panel.
 #include <functional>
-#include <typeinfo>
 #include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 

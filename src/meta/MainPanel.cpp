@@ -26,8 +26,8 @@
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
 #include "platform/render/Sprite.h"
-#include "ui/AUIManager.h"
 #include "services/AnalyticsCenter.h"
+#include "ui/AUIManager.h"
 #include "ui/PushButton.h"
 
 namespace Tarvel::Scene::MainScene::UI {
@@ -395,8 +395,9 @@ void MainPanel::DealRegularCases(int first) {
       // there are fewer of them than cards.
       do {
         index = platform::Random::Range(0, n);
-      } while (playable > 0 && ((std::find(dealt.begin(), dealt.end(), index) != dealt.end() && playable >= kCardCount) ||
-                                AssetLookups::IsNewLevelRefused(index)));
+      } while (playable > 0 &&
+               ((std::find(dealt.begin(), dealt.end(), index) != dealt.end() && playable >= kCardCount) ||
+                AssetLookups::IsNewLevelRefused(index)));
     }
     dealt.push_back(index);
     if (card) card->levelIndex = index;
@@ -407,7 +408,8 @@ int32_t MainPanel::FamousCaseIndex() const {
   GameDatas* datas = ApplicationManager::datas();
   if (!datas) return 0;
   std::vector<int32_t> available = datas->GetAvailableFamousLevels();
-  available.erase(std::remove_if(available.begin(), available.end(), &AssetLookups::IsFamousLevelRefused), available.end());
+  available.erase(std::remove_if(available.begin(), available.end(), &AssetLookups::IsFamousLevelRefused),
+                  available.end());
   if (available.empty()) return 0;
   return available[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(available.size())))];
 }
@@ -496,8 +498,7 @@ void MainPanel::OnAcceptBtnClicked(int32_t cardIndex) {
 void MainPanel::SendSpecialOfferEvent(int32_t cardIndex) {
   OfferCard* special = offerCard(0);
   if (!special) return;
-  const LevelConfig* row =
-      m_inFamousChance ? Constant::GetFamousLevelConfig(special->levelIndex) : special->Level();
+  const LevelConfig* row = m_inFamousChance ? Constant::GetFamousLevelConfig(special->levelIndex) : special->Level();
   Parameters parameters{{"CaseName", row ? row->caseType : std::string()},
                         {"Status", std::string(cardIndex == 0 ? "Accepted" : "Refused")}};
   AnalyticsCenter::SendEvent(m_inFamousChance ? "FamousCase" : "ColdCase", parameters, kOfferEventProviders);

@@ -57,7 +57,7 @@ class MainPanel : public Tarvel::UI::AUIPanel {
   platform::Ref<platform::CanvasGroup> m_offerCanvasGroup;
   std::array<platform::Ref<Tarvel::OfferCard>, kCardCount> m_offerCards;
   platform::Ref<RectTransformPositionsLerp> m_cardsParentRectLerp;  // position k shows card k
-  platform::Ref<RectTransformSizeLerp> m_tutoSizeLerp;             // 0 closed, 1 open
+  platform::Ref<RectTransformSizeLerp> m_tutoSizeLerp;              // 0 closed, 1 open
   platform::Ref<RectTransformPositionsLerp> M_TopParentPosLerp;     // 0 hidden, 1 shown
   platform::Ref<platform::Image> m_gaugeImg;
   platform::Ref<platform::Text> m_levelTxt;

@@ -170,7 +170,8 @@ void PoliceStationManager::UpdateDrag() {
 
 void PoliceStationManager::MoveParallax(float deltaX) {
   for (ParallaxLayer& layer : m_parallaxLayers) {
-    if (platform::Transform* t = layer.parallaxTransform.get()) t->Translate({deltaX * layer.parallaxSpeed, 0.0f, 0.0f});
+    if (platform::Transform* t = layer.parallaxTransform.get())
+      t->Translate({deltaX * layer.parallaxSpeed, 0.0f, 0.0f});
   }
 }
 

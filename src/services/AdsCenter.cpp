@@ -132,8 +132,10 @@ platform::Coroutine AdsCenter::WaitForProviderRoutine(Promise<void> ready) {
     co_await platform::WaitForSecondsRealtime{kProviderCheckSeconds};
   }
   _isProviderInitialized = _provider != nullptr;
-  if (_isProviderInitialized) ready.Resolve();
-  else ready.Reject("No Provider Defined.");
+  if (_isProviderInitialized)
+    ready.Resolve();
+  else
+    ready.Reject("No Provider Defined.");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -178,8 +180,10 @@ Promise<bool> AdsCenter::ShowAd(AD_TYPE type, AD_LOCATION location) {
   const std::string where = Name(location);
   WaitForProvider().Done(
       [self, type, where, result] {
-        if (self) self->ShowWhenProviderReady(type, where, result);
-        else RejectIfPending(result, "the ads center is gone");
+        if (self)
+          self->ShowWhenProviderReady(type, where, result);
+        else
+          RejectIfPending(result, "the ads center is gone");
       },
       [result](const PromiseError& e) {
         AdLoadingScreen::Remove();
@@ -199,8 +203,10 @@ void AdsCenter::ShowWhenProviderReady(AD_TYPE type, const std::string& location,
   if (!AdLoadingScreen::HasTemplate()) {
     Load(type, false, 0);
     // Without a loading screen there is nothing to wait behind: a video answers "no reward".
-    if (type == AD_TYPE::Rewarded) ResolveIfPending(result, false);
-    else RejectIfPending(result, kTimeOut);
+    if (type == AD_TYPE::Rewarded)
+      ResolveIfPending(result, false);
+    else
+      RejectIfPending(result, kTimeOut);
     return;
   }
   platform::CoroutineHandle timeOut = StartCoroutine(TimeOut(type, location, result));
@@ -243,7 +249,8 @@ void AdsCenter::Display(AD_TYPE type, const std::string& location, Promise<bool>
 // Every ad shown, rewarded ones included, restarts the interstitial pacing.
 void AdsCenter::MarkShown(AD_TYPE type, const std::string& location) {
   if (type != AD_TYPE::CrossPromoInterstitial) AdsEvents::AdsShown(type, location);
-  if (type == AD_TYPE::Interstitial || type == AD_TYPE::CrossPromoInterstitial) NbInterstitialShown = *NbInterstitialShown + 1;
+  if (type == AD_TYPE::Interstitial || type == AD_TYPE::CrossPromoInterstitial)
+    NbInterstitialShown = *NbInterstitialShown + 1;
   SetGamesCount(0);
   _lastTimeInterstitial = platform::Time::unscaledTime();
 }
@@ -285,8 +292,9 @@ Promise<bool> AdsCenter::Load(AD_TYPE type, bool exponentialBackOff, int nbRepea
   WaitForProvider().Done(
       [self, type, exponentialBackOff, nbRepeat, loaded, failed] {
         if (!self) return;
-        Promise<bool> request = type == AD_TYPE::Rewarded ? self->_provider->LoadRewarded(exponentialBackOff, nbRepeat)
-                                                          : self->_provider->LoadInterstitial(exponentialBackOff, nbRepeat);
+        Promise<bool> request = type == AD_TYPE::Rewarded
+                                    ? self->_provider->LoadRewarded(exponentialBackOff, nbRepeat)
+                                    : self->_provider->LoadInterstitial(exponentialBackOff, nbRepeat);
         request.Done(
             [self, type, loaded, failed](bool ok) {
               if (!ok) {
@@ -337,8 +345,10 @@ Promise<bool> AdsCenter::ShowGDPRPopUp(bool force, const std::string& location) 
   Ref<AdsCenter> self(this);
   WaitForProvider().Done(
       [self, force, location, consent] {
-        if (self) self->AskForConsent(force, location, consent);
-        else RejectIfPending(consent, "the ads center is gone");
+        if (self)
+          self->AskForConsent(force, location, consent);
+        else
+          RejectIfPending(consent, "the ads center is gone");
       },
       [consent](const PromiseError& e) { RejectIfPending(consent, e.message); });
   return consent;

@@ -54,6 +54,5 @@ class AdsEvents {
 
  private:
   static Parameters AdParameters(const std::string& location, const Extra& extra);
-  static void Send(const std::string& word, AD_TYPE type, float value, const std::string& location,
-                   const Extra& extra);
+  static void Send(const std::string& word, AD_TYPE type, float value, const std::string& location, const Extra& extra);
 };

@@ -14,8 +14,7 @@ class InactivePlatformException : public std::runtime_error {
 class ProviderNotSetupException : public std::runtime_error {
  public:
   ProviderNotSetupException()
-      : std::runtime_error(
-            "YOU DO NOT SETUP ANY PROVIDER, DON'T TRY TO USE SOMETHING THAT DOESN'T EXIST. IT'S BAD") {}
+      : std::runtime_error("YOU DO NOT SETUP ANY PROVIDER, DON'T TRY TO USE SOMETHING THAT DOESN'T EXIST. IT'S BAD") {}
 };
 
 }  // namespace Brannock::Services::ExternalServices::Ads

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Engine.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/Engine.h"
 #include "platform/core/FindObjects.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -55,8 +55,8 @@ class AutoSingleton : public platform::Behaviour {
         platform::Log::Error("AutoSingleton: there should never be more than one singleton of " + typeName +
                              "; reopening the scene might fix it");
       } else {
-        platform::Log::Info("AutoSingleton: using the instance of " + typeName + " already created: " +
-                            found.front()->gameObject().name);
+        platform::Log::Info("AutoSingleton: using the instance of " + typeName +
+                            " already created: " + found.front()->gameObject().name);
       }
       return;
     }
@@ -65,8 +65,8 @@ class AutoSingleton : public platform::Behaviour {
     T& component = singleton.AddComponent<T>();
     _instance = platform::Ref<T>(&component);
     platform::Object::DontDestroyOnLoad(singleton);
-    platform::Log::Info("AutoSingleton: an instance of " + typeName + " is needed in the scene, so '" +
-                        singleton.name + "' was created and kept across scene loads");
+    platform::Log::Info("AutoSingleton: an instance of " + typeName + " is needed in the scene, so '" + singleton.name +
+                        "' was created and kept across scene loads");
   }
 
   static inline platform::Static<platform::Ref<T>> _instance{};

@@ -94,8 +94,8 @@ class CircularLinkedList {
     if (!this->comparer) throw ArgumentNullException("comparer");
   }
   template <std::ranges::input_range R>
-    requires(!std::is_same_v<std::remove_cvref_t<R>, CircularLinkedList>)
-  explicit CircularLinkedList(const R& collection) : CircularLinkedList(collection, DefaultComparer()) {}
+  requires(!std::is_same_v<std::remove_cvref_t<R>, CircularLinkedList>) explicit CircularLinkedList(const R& collection)
+      : CircularLinkedList(collection, DefaultComparer()) {}
   template <std::ranges::input_range R>
   CircularLinkedList(const R& collection, Comparer comparer) : CircularLinkedList(std::move(comparer)) {
     for (const auto& item : collection) AddLast(item);

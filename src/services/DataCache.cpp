@@ -5,9 +5,9 @@
 #include <mutex>
 #include <utility>
 
+#include "platform/core/Time.h"
 #include "platform/io/JsonFieldReader.h"
 #include "platform/io/PlayerPrefs.h"
-#include "platform/core/Time.h"
 #include "services/MainThreadExecutor.h"
 
 namespace Brannock::Services::DevTools::Cache {
@@ -136,8 +136,7 @@ std::optional<Json> DataCache::GetJSONObject(const std::string& key, CachedData*
   return std::move((*array)[0]);
 }
 
-Json DataCache::GetValue(const std::string& key, const Json& defaultValue, bool forceReset,
-                         ENVIRONMENT environment) {
+Json DataCache::GetValue(const std::string& key, const Json& defaultValue, bool forceReset, ENVIRONMENT environment) {
   std::optional<Json> object = GetJSONObject(key, nullptr, forceReset, environment);
   if (!object) return defaultValue;
   auto value = object->find("value");

@@ -94,9 +94,9 @@ class DataCache {
     CacheJSONObject(key, object, time, timeUnit, keepOnLogout, environment);
   }
   template <class T>
-  static void CacheListedDictionary(const std::string& key, const ListedDictionary<T>& dictionary,
-                                    int64_t time = -1, TIME_UNIT timeUnit = TIME_UNIT::Milliseconds,
-                                    bool keepOnLogout = false, ENVIRONMENT environment = ENVIRONMENT::PRODUCTION) {
+  static void CacheListedDictionary(const std::string& key, const ListedDictionary<T>& dictionary, int64_t time = -1,
+                                    TIME_UNIT timeUnit = TIME_UNIT::Milliseconds, bool keepOnLogout = false,
+                                    ENVIRONMENT environment = ENVIRONMENT::PRODUCTION) {
     platform::Json object = platform::Json::object();
     for (const auto& [id, list] : dictionary) object[id] = ListToJSON(list);
     CacheJSONObject(key, object, time, timeUnit, keepOnLogout, environment);
@@ -131,8 +131,8 @@ class DataCache {
     std::optional<platform::Json> object = GetJSONObject(key, nullptr, forceReset, environment);
     if (!object) return std::nullopt;
     Brannock::Libs::JSON::JSONNode node(*object);
-    return ConvertSafely(
-        key, [&] { return Brannock::Libs::JSON::JSONExtensions::ConvertIntoListedDictionary<T>(node); });
+    return ConvertSafely(key,
+                         [&] { return Brannock::Libs::JSON::JSONExtensions::ConvertIntoListedDictionary<T>(node); });
   }
 
   // --- Maintenance.

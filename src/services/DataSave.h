@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "platform/core/Json.h"
-#include "platform/io/JsonFieldReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/StaticState.h"
+#include "platform/io/JsonFieldReader.h"
 #include "services/KeyNotFoundException.h"
 #include "services/ServiceExceptions.h"
 

@@ -1,9 +1,9 @@
 #include "services/GDPRPopup.h"
 
 #include "platform/anim/Animator.h"
-#include "platform/device/ExternalBrowser.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/device/ExternalBrowser.h"
 #include "services/AdsCenter.h"
 #include "services/CONSENT_TYPE.h"
 

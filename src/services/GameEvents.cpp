@@ -1,11 +1,11 @@
 #include "services/GameEvents.h"
 
 #include "platform/core/Engine.h"
-#include "platform/setup/DeviceServices.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/device/Reachability.h"
 #include "platform/core/Time.h"
+#include "platform/device/Reachability.h"
+#include "platform/setup/DeviceServices.h"
 #include "services/AnalyticsCenter.h"
 #include "services/DataCache.h"
 #include "services/SessionBehaviour.h"
@@ -79,8 +79,10 @@ void GameEvents::LoadCounters(const Json& stored, const char* member, Counters& 
     return;
   }
   for (const auto& [key, value] : found->items()) {
-    if (value.is_number_integer()) into[key] = value.get<int>();
-    else platform::Log::Error(std::string("GameEvents - skipped ") + member + " entry " + key + ": " + value.dump());
+    if (value.is_number_integer())
+      into[key] = value.get<int>();
+    else
+      platform::Log::Error(std::string("GameEvents - skipped ") + member + " entry " + key + ": " + value.dump());
   }
 }
 

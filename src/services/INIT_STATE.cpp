@@ -4,10 +4,14 @@ namespace Brannock::Services::ExternalServices::Analytics {
 
 std::string Name(INIT_STATE state) {
   switch (state) {
-    case INIT_STATE::START: return "START";
-    case INIT_STATE::FAILED: return "FAILED";
-    case INIT_STATE::DONE: return "DONE";
-    case INIT_STATE::RETRY: return "RETRY";
+    case INIT_STATE::START:
+      return "START";
+    case INIT_STATE::FAILED:
+      return "FAILED";
+    case INIT_STATE::DONE:
+      return "DONE";
+    case INIT_STATE::RETRY:
+      return "RETRY";
   }
   return "START";
 }

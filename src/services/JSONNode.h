@@ -27,8 +27,8 @@ class JSONNode {
   // Arrays and objects become child nodes, all the way down; other values are kept as they are.
   JSONNode(const platform::Json& json);  // NOLINT(google-explicit-constructor): any JSON is a node
   template <class Record>
-    requires std::is_base_of_v<JSONBasedClass, Record>
-  JSONNode(std::shared_ptr<Record> record)  // NOLINT(google-explicit-constructor): a record is a node
+  requires std::is_base_of_v<JSONBasedClass, Record> JSONNode(
+      std::shared_ptr<Record> record)  // NOLINT(google-explicit-constructor): a record is a node
       : JSONNode(std::shared_ptr<JSONBasedClass>(std::move(record)), RecordTag{}) {}
 
   // A record is a node of kind object.

@@ -44,8 +44,9 @@ class MainThreadExecutor : public platform::Behaviour {
   // Starts the routine on the executor in the next frame update.
   static void ExecuteRoutine(platform::Coroutine routine);
   // Starts a run of the sequence now, on the executor (made hidden when there is none).
-  static platform::CoroutineHandle StartSequence(const std::shared_ptr<Brannock::Services::DevTools::Sequence>& sequence,
-                                                 int numberOfRepeat, float initialDelay, float repeateRate);
+  static platform::CoroutineHandle StartSequence(
+      const std::shared_ptr<Brannock::Services::DevTools::Sequence>& sequence, int numberOfRepeat, float initialDelay,
+      float repeateRate);
 
   // Whether the caller runs on the game's main thread, the one that started the engine.
   // Only that thread makes the executor; other threads only queue.

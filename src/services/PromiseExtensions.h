@@ -91,7 +91,9 @@ class PromiseExtensions {
           MainThreadExecutor::ExecuteInFrame([next, makeNext, value]() mutable {
             std::optional<platform::Promise<U>> inner;
             Attempt(next, [&] { inner.emplace(CallWith<T>(makeNext, value)); });
-            if (inner) Await(*inner, [next](const auto& result) { ResolveWith<U>(next, result); }, RejectWith(next));
+            if (inner)
+              Await(
+                  *inner, [next](const auto& result) { ResolveWith<U>(next, result); }, RejectWith(next));
           });
         },
         // A rejection is passed on, so that whoever waits on the chain hears of it.
@@ -112,14 +114,18 @@ class PromiseExtensions {
 
   template <typename T, typename F>
   static decltype(auto) CallWith(F& f, const Stored<T>& value) {
-    if constexpr (std::is_void_v<T>) return f();
-    else return f(value);
+    if constexpr (std::is_void_v<T>)
+      return f();
+    else
+      return f(value);
   }
 
   template <typename T>
   static void ResolveWith(const platform::Promise<T>& promise, const Stored<T>& value) {
-    if constexpr (std::is_void_v<T>) promise.Resolve();
-    else promise.Resolve(value);
+    if constexpr (std::is_void_v<T>)
+      promise.Resolve();
+    else
+      promise.Resolve(value);
   }
 
   template <typename T>

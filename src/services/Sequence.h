@@ -33,8 +33,7 @@ class Sequence : public std::enable_shared_from_this<Sequence> {
   // Runs the routine to its end.
   Sequence& AddAction(RoutineFactory routine);
   template <class F>
-    requires std::is_same_v<std::invoke_result_t<F&>, platform::Coroutine>
-  Sequence& AddAction(F routine) {
+  requires std::is_same_v<std::invoke_result_t<F&>, platform::Coroutine> Sequence& AddAction(F routine) {
     return AddAction(RoutineFactory(std::move(routine)));
   }
   // Appends a copy of the other sequence's steps.

@@ -8,31 +8,44 @@ std::string Name(COMPLETION_STATUS status) { return status == COMPLETION_STATUS:
 
 std::string Name(AD_TYPE type) {
   switch (type) {
-    case AD_TYPE::Banner: return "Banner";
-    case AD_TYPE::Interstitial: return "Interstitial";
-    case AD_TYPE::Rewarded: return "Rewarded";
-    case AD_TYPE::Ads: return "Ads";
-    case AD_TYPE::CrossPromoInterstitial: return "CrossPromoInterstitial";
+    case AD_TYPE::Banner:
+      return "Banner";
+    case AD_TYPE::Interstitial:
+      return "Interstitial";
+    case AD_TYPE::Rewarded:
+      return "Rewarded";
+    case AD_TYPE::Ads:
+      return "Ads";
+    case AD_TYPE::CrossPromoInterstitial:
+      return "CrossPromoInterstitial";
   }
   return "Ads";
 }
 
 std::string Name(CONSENT_TYPE type) {
   switch (type) {
-    case CONSENT_TYPE::ACCEPTED: return "ACCEPTED";
-    case CONSENT_TYPE::DENIED: return "DENIED";
-    case CONSENT_TYPE::UNKNOWN: return "UNKNOWN";
+    case CONSENT_TYPE::ACCEPTED:
+      return "ACCEPTED";
+    case CONSENT_TYPE::DENIED:
+      return "DENIED";
+    case CONSENT_TYPE::UNKNOWN:
+      return "UNKNOWN";
   }
   return "UNKNOWN";
 }
 
 std::string Name(AD_LOCATION location) {
   switch (location) {
-    case AD_LOCATION::END_GAMES: return "END_GAMES";
-    case AD_LOCATION::STAGE: return "STAGE";
-    case AD_LOCATION::INFINITE: return "INFINITE";
-    case AD_LOCATION::SHOP: return "SHOP";
-    case AD_LOCATION::SKIN: return "SKIN";
+    case AD_LOCATION::END_GAMES:
+      return "END_GAMES";
+    case AD_LOCATION::STAGE:
+      return "STAGE";
+    case AD_LOCATION::INFINITE:
+      return "INFINITE";
+    case AD_LOCATION::SHOP:
+      return "SHOP";
+    case AD_LOCATION::SKIN:
+      return "SKIN";
   }
   return "END_GAMES";
 }

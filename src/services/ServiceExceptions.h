@@ -15,8 +15,7 @@ class ArgumentException : public std::invalid_argument {
 // A required argument was empty; what() and ParamName() are the argument's name.
 class ArgumentNullException : public ArgumentException {
  public:
-  explicit ArgumentNullException(const std::string& paramName)
-      : ArgumentException(paramName), m_paramName(paramName) {}
+  explicit ArgumentNullException(const std::string& paramName) : ArgumentException(paramName), m_paramName(paramName) {}
   const std::string& ParamName() const { return m_paramName; }
 
  private:

@@ -4,6 +4,8 @@
 #include "services/GameEvents.h"
 
 void SessionBehaviour::OnApplicationFocus(bool focused) {
-  if (focused) GameEvents::lastFocusTime = platform::Time::unscaledTime();
-  else GameEvents::SessionTimeEvent();
+  if (focused)
+    GameEvents::lastFocusTime = platform::Time::unscaledTime();
+  else
+    GameEvents::SessionTimeEvent();
 }

@@ -1,19 +1,20 @@
 #include "services/TenjinProvider.h"
 
 #include "platform/core/Engine.h"
-#include "platform/device/AttributionSdk.h"
-#include "platform/setup/DeviceServices.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/device/AttributionSdk.h"
+#include "platform/setup/DeviceServices.h"
 #include "services/TenjinBehaviour.h"
 
 namespace Brannock::Services::ExternalServices::Analytics {
 
 const std::vector<std::string>& TenjinProvider::OptedInParameters() {
-  static const std::vector<std::string> parameters = {
-      "ip_address", "advertising_id", "developer_device_id", "limit_ad_tracking", "referrer",
-      "iad",        "os_version",     "build_id",            "device",            "platform",
-      "os_version_release", "connection_type", "timezone"};
+  static const std::vector<std::string> parameters = {"ip_address",        "advertising_id",     "developer_device_id",
+                                                      "limit_ad_tracking", "referrer",           "iad",
+                                                      "os_version",        "build_id",           "device",
+                                                      "platform",          "os_version_release", "connection_type",
+                                                      "timezone"};
   return parameters;
 }
 
@@ -44,8 +45,10 @@ void TenjinProvider::SendEvent(const std::string& key, const Parameters& paramet
   platform::AttributionSdk* sdk = Sdk();
   if (!sdk) return;
   const ParameterValue* value = FindParameter(parameters, "value");
-  if (!value) sdk->SendEvent(key);
-  else sdk->SendEvent(key, ParameterText(*value));
+  if (!value)
+    sdk->SendEvent(key);
+  else
+    sdk->SendEvent(key, ParameterText(*value));
 }
 
 }  // namespace Brannock::Services::ExternalServices::Analytics

@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "platform/core/GameObject.h"
-#include "platform/input/Input.h"
 #include "platform/core/Log.h"
+#include "platform/input/Input.h"
 #include "services/GameEvents.h"
 
 namespace Tarvel::UI {

@@ -12,8 +12,8 @@
 
 #include "app/ASceneManager.h"
 #include "platform/core/Behaviour.h"
-#include "platform/ui/Canvas.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/Canvas.h"
 #include "ui/AUIManagerStack.h"
 #include "ui/AUIPanel.h"
 #include "ui/AUIPopup.h"

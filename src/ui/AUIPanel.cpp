@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/render/Camera.h"
 #include "platform/anim/Tweens.h"
+#include "platform/render/Camera.h"
 #include "ui/AUIManager.h"
 #include "ui/PushButton.h"
 

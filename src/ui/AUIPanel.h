@@ -7,12 +7,12 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/anim/Tweener.h"
 #include "platform/core/Behaviour.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/StaticState.h"
-#include "platform/anim/Tweener.h"
+#include "platform/ui/CanvasGroup.h"
 #include "ui/TypeKey.h"
 
 namespace Tarvel::UI {

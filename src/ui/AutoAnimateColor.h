@@ -6,8 +6,8 @@
 #include "platform/anim/AnimationCurve.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Color.h"
-#include "platform/ui/Image.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/Image.h"
 
 class AutoAnimateColor : public platform::Behaviour {
  public:

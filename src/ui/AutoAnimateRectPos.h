@@ -7,8 +7,8 @@
 
 #include "platform/anim/AnimationCurve.h"
 #include "platform/core/Behaviour.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/RectTransform.h"
 
 class AutoAnimateRectPos : public platform::Behaviour {
  public:

@@ -13,7 +13,7 @@ class AutoScaleLoop : public platform::Behaviour {
  public:
   // set by content
   bool loopOnEnable = false;
-  std::vector<glm::vec3> scales;  // [0] the rest scale, [1] the pulse extreme
+  std::vector<glm::vec3> scales;   // [0] the rest scale, [1] the pulse extreme
   platform::AnimationCurve curve;  // 0..1 blends scales[0] to scales[1]
   float speed = 1.0f;
 

@@ -7,19 +7,19 @@
 #include <glm/vec2.hpp>
 
 #include "platform/core/Behaviour.h"
-#include "platform/render/Camera.h"
 #include "platform/core/Ref.h"
+#include "platform/render/Camera.h"
 
 class Camera2DResizer : public platform::Behaviour {
  public:
   enum class ResizeMode { None = 0, Crop = 1, Zoom = 2 };
 
   // set by content
-  float targetOrthographicSize = 5.0f;        // the half-height that frames the design
-  glm::vec2 targetAspectRatio{1080.0f, 1920.0f};  // width, height of the design aspect
+  float targetOrthographicSize = 5.0f;              // the half-height that frames the design
+  glm::vec2 targetAspectRatio{1080.0f, 1920.0f};    // width, height of the design aspect
   ResizeMode largestResizeMode = ResizeMode::None;  // screens wider than the design
   ResizeMode narrowResizeMode = ResizeMode::None;   // screens narrower or equal
-  bool inAnimation = false;                   // refit every frame while set
+  bool inAnimation = false;                         // refit every frame while set
 
   // The next frame refits with this target size.
   void SetOrtographicSize(float size);

@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "platform/core/Behaviour.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/CanvasGroup.h"
 
 class CanvasGroupFade : public platform::Behaviour {
  public:

@@ -6,8 +6,8 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Color.h"
-#include "platform/ui/Image.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/Image.h"
 
 class ImageColorLerp : public platform::Behaviour {
  public:

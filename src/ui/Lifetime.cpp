@@ -12,6 +12,4 @@ platform::Coroutine DestroyLater(platform::Ref<platform::GameObject> target, flo
 }
 }  // namespace
 
-void Lifetime::Start() {
-  platform::Engine::Get().coroutines().Start(nullptr, DestroyLater(&gameObject(), lifetime));
-}
+void Lifetime::Start() { platform::Engine::Get().coroutines().Start(nullptr, DestroyLater(&gameObject(), lifetime)); }

@@ -14,8 +14,8 @@ namespace Tarvel::Helpers {
 class MathHelper {
  public:
   // The suffix of each thousands group: index 1 is thousands, 2 millions, and so on.
-  static constexpr std::array<std::string_view, 14> EndLetters = {
-      "", "K", "M", "B", "T", "Qa", "Qi", "Sx", "Sp", "Oc", "No", "Dc", "Un", "Du"};
+  static constexpr std::array<std::string_view, 14> EndLetters = {"",   "K",  "M",  "B",  "T",  "Qa", "Qi",
+                                                                  "Sx", "Sp", "Oc", "No", "Dc", "Un", "Du"};
 
   // `significantNumbers` digits at most before the suffix, of which at most `decimalCount`
   // after the point; digits past them are cut, never rounded. Written in the application's

@@ -6,11 +6,11 @@
 #include "audio/UISounds.h"
 #include "data/Constant.h"
 #include "data/GameDatas.h"
-#include "platform/core/GameObject.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/core/Time.h"
 #include "platform/anim/TransformTweens.h"
 #include "platform/anim/Tweens.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/Vibration.h"
 
 namespace Tarvel::UI {
@@ -70,9 +70,9 @@ void PushButton::OnApplicationPause(bool paused) {
 
 void PushButton::OnDestroy() {
   Button::onClick.Remove(this, &PushButton::OnClick);
-  for (platform::TweenSequence* sequence : {&m_shineSequence, &m_shineStartDelaySequence, &m_bounceSequence,
-                                            &m_bounceSequenceOnPointer, &m_bounceSequenceOnClick,
-                                            &m_bounceStartDelaySequence}) {
+  for (platform::TweenSequence* sequence :
+       {&m_shineSequence, &m_shineStartDelaySequence, &m_bounceSequence, &m_bounceSequenceOnPointer,
+        &m_bounceSequenceOnClick, &m_bounceStartDelaySequence}) {
     sequence->Complete();
   }
 }
@@ -224,7 +224,9 @@ void PushButton::Repeat() {
 void PushButton::StartBouncing() {
   m_bounceStartDelaySequence.Kill();
   m_bounceStartDelaySequence =
-      platform::Tweens::Sequence(this).AppendInterval(m_bounceStartDelay).AppendCallback([this] { ActivateBouncing(); });
+      platform::Tweens::Sequence(this).AppendInterval(m_bounceStartDelay).AppendCallback([this] {
+        ActivateBouncing();
+      });
 }
 
 void PushButton::ActivateBouncing() {
@@ -268,12 +270,12 @@ void PushButton::ActivateShining() {
     float streakWidth = streakRect ? streakRect->rect().width : 0.0f;
     // Across the whole button, from the streak's resting place left of it to beyond its right edge.
     float to = streakWidth + streak->transform().localPosition().x + buttonWidth;
-    m_shineSequence = platform::Tweens::Sequence(this)
-                          .Append(platform::DOLocalMoveX(streak->transform(), to, m_shineDuration)
-                                      .SetEase(Ease::InOutQuad))
-                          .AppendInterval(m_shinePauseDuration)
-                          .SetLoops(-1)
-                          .SetAutoKill(false);
+    m_shineSequence =
+        platform::Tweens::Sequence(this)
+            .Append(platform::DOLocalMoveX(streak->transform(), to, m_shineDuration).SetEase(Ease::InOutQuad))
+            .AppendInterval(m_shinePauseDuration)
+            .SetLoops(-1)
+            .SetAutoKill(false);
   } else {
     m_shineSequence.Restart();
   }
@@ -308,7 +310,9 @@ void PushButton::FadeAll(float alpha, float fadeTime) {
   FadeGraphic(m_text.get(), alpha, fadeTime);
   FadeGraphic(m_icon.get(), alpha, fadeTime);
   if (platform::Image* overlay = m_disableImage.get()) {
-    FadeGraphic(overlay, alpha, fadeTime).OnComplete([overlay, takesRaycasts] { overlay->raycastTarget = takesRaycasts; });
+    FadeGraphic(overlay, alpha, fadeTime).OnComplete([overlay, takesRaycasts] {
+      overlay->raycastTarget = takesRaycasts;
+    });
   }
   if (platform::Graphic* graphic = targetGraphic.get()) graphic->raycastTarget = takesRaycasts;
 }

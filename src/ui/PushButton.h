@@ -11,16 +11,16 @@
 #include <memory>
 #include <string>
 
-#include "platform/ui/Button.h"
-#include "platform/ui/CanvasGroup.h"
+#include "platform/anim/TweenSequence.h"
 #include "platform/core/Color.h"
 #include "platform/core/Event.h"
-#include "platform/ui/Image.h"
 #include "platform/core/Ref.h"
-#include "platform/render/Sprite.h"
 #include "platform/core/StaticState.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "platform/anim/TweenSequence.h"
 
 namespace Tarvel::UI {
 

@@ -2,8 +2,8 @@
 // A background that scrolls for ever: the raw image's texture window slides at a constant
 // speed in real time, so it keeps moving while the game clock is stopped.
 #include "platform/core/Behaviour.h"
-#include "platform/ui/RawImage.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/RawImage.h"
 
 class RawImgScroll : public platform::Behaviour {
  public:

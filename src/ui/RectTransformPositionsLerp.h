@@ -7,15 +7,15 @@
 #include <glm/vec2.hpp>
 
 #include "platform/core/Behaviour.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/RectTransform.h"
 
 class RectTransformPositionsLerp : public platform::Behaviour {
  public:
   // set by content
   platform::Ref<platform::RectTransform> m_rect;
   std::vector<glm::vec2> m_poses;
-  float m_damp = 3.0f;                 // share of the remaining way per second
+  float m_damp = 3.0f;                  // share of the remaining way per second
   float m_minOffsetToValidate = 0.05f;  // closer than this counts as arrived
 
   // Heads for position `index`: at once, or gliding while the object is shown.

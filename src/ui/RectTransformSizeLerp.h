@@ -9,15 +9,15 @@
 #include <glm/vec2.hpp>
 
 #include "platform/core/Behaviour.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/RectTransform.h"
 
 class RectTransformSizeLerp : public platform::Behaviour {
  public:
   // set by content (the rectangle of this object when none is given)
   platform::Ref<platform::RectTransform> m_rect;
   std::vector<glm::vec2> m_sizes;
-  float m_damp = 3.0f;                // share of the remaining way per second
+  float m_damp = 3.0f;                 // share of the remaining way per second
   float m_minOffsetToValidate = 0.5f;  // height difference that counts as arrived
 
   // Called when a glide has arrived (optional).

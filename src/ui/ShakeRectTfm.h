@@ -5,8 +5,8 @@
 
 #include "platform/anim/AnimationCurve.h"
 #include "platform/core/Behaviour.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/RectTransform.h"
 
 class ShakeRectTfm : public platform::Behaviour {
  public:

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/ApplicationManager.h"
 #include "app/ASceneManager.h"
+#include "app/ApplicationManager.h"
 #include "platform/core/BuildScope.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"

@@ -16,8 +16,9 @@
 namespace {
 
 std::shared_ptr<platform::Prefab> LevelPrefab(const std::string& name) {
-  return std::make_shared<platform::Prefab>(
-      name, [name](platform::Transform* parent) -> platform::GameObject& { return platform::GameObject::Create(name, parent); });
+  return std::make_shared<platform::Prefab>(name, [name](platform::Transform* parent) -> platform::GameObject& {
+    return platform::GameObject::Create(name, parent);
+  });
 }
 
 TEST(AssetLookupsTest, FacePicturesSkipTheUnusedNumbers) {
@@ -30,18 +31,64 @@ TEST(AssetLookupsTest, FacePicturesSkipTheUnusedNumbers) {
 TEST(AssetLookupsTest, WeaponPicturesAreNamedByTheirEnumeration) {
   // All 58, in order: the mugshot cases name their weapons by index.
   const char* const names[] = {
-      "ak_47",        "anchor",        "barley_sugar",  "baseball",      "book",
-      "branch",       "chainsaw",      "chair_leg",     "chalk",         "chandelier",
-      "chandelier_1", "circular_saw",  "claws",         "cleaver",       "crossbow",
-      "crowbar",      "evil_baseball", "film_roll",     "fireman_axe",   "fishing_rod",
-      "gas_hose",     "glass_shard",   "guitar",        "hacksaw",       "ham",
-      "ham_eaten",    "hammer",        "joker_gun",     "keys",          "knife",
-      "lightsaber",   "machine_gun",   "magic_wand",    "magnetic_card", "match",
-      "milk_bottle",  "mushroom",      "pen",           "penknife",      "pitchfork",
-      "poison",       "red_pen",       "revolver",      "saw",           "scalpel",
-      "shotgun",      "small_nuclear_bomb", "smartphone", "spoon",       "stethoscope",
-      "suction_cup",  "swordfish",     "tnt",           "tractor",       "trumpet",
-      "vampire_teeth", "viking_axe",   "wood_hammer",
+      "ak_47",
+      "anchor",
+      "barley_sugar",
+      "baseball",
+      "book",
+      "branch",
+      "chainsaw",
+      "chair_leg",
+      "chalk",
+      "chandelier",
+      "chandelier_1",
+      "circular_saw",
+      "claws",
+      "cleaver",
+      "crossbow",
+      "crowbar",
+      "evil_baseball",
+      "film_roll",
+      "fireman_axe",
+      "fishing_rod",
+      "gas_hose",
+      "glass_shard",
+      "guitar",
+      "hacksaw",
+      "ham",
+      "ham_eaten",
+      "hammer",
+      "joker_gun",
+      "keys",
+      "knife",
+      "lightsaber",
+      "machine_gun",
+      "magic_wand",
+      "magnetic_card",
+      "match",
+      "milk_bottle",
+      "mushroom",
+      "pen",
+      "penknife",
+      "pitchfork",
+      "poison",
+      "red_pen",
+      "revolver",
+      "saw",
+      "scalpel",
+      "shotgun",
+      "small_nuclear_bomb",
+      "smartphone",
+      "spoon",
+      "stethoscope",
+      "suction_cup",
+      "swordfish",
+      "tnt",
+      "tractor",
+      "trumpet",
+      "vampire_teeth",
+      "viking_axe",
+      "wood_hammer",
   };
   ASSERT_EQ(std::size(names), 58u);
   for (int index = 0; index < 58; ++index) {

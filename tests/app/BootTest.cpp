@@ -2,18 +2,18 @@
 // sequence's settings, the culture, the common channel's currencies and crash reporting.
 #include <gtest/gtest.h>
 
-#include "tests/app/GameFixture.h"
 #include "app/InitSceneManager.h"
 #include "app/LoadingScene.h"
 #include "data/Constant.h"
 #include "data/GameConfig.h"
 #include "platform/core/FindObjects.h"
 #include "platform/core/GameObject.h"
-#include "platform/io/Localization.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/device/RecordingCrashReporter.h"
 #include "platform/device/RecordingRateUs.h"
+#include "platform/io/Localization.h"
+#include "tests/app/GameFixture.h"
 #include "ui/MathHelper.h"
 
 namespace {
@@ -136,10 +136,9 @@ TEST_F(BootTest, TheCultureFollowsTheDevicesLanguageNotTheLanguageOfTheTexts) {
     const char* amount;  // 1234 as the money bar writes it
   };
   const Case cases[] = {
-      {"French", "en", "fr-FR", "1,23K"},   {"Spanish", "en", "es-MX", "1.23K"},
-      {"German", "zh", "de-DE", "1,23K"},   {"Portuguese", "en", "pt-BR", "1,23K"},
-      {"Chinese", "en", "zh-CN", "1.23K"},  {"English", "zh", "en-US", "1.23K"},
-      {"Dutch", "en", "en-US", "1.23K"},    {"Unknown", "zh", "en-US", "1.23K"},
+      {"French", "en", "fr-FR", "1,23K"},     {"Spanish", "en", "es-MX", "1.23K"}, {"German", "zh", "de-DE", "1,23K"},
+      {"Portuguese", "en", "pt-BR", "1,23K"}, {"Chinese", "en", "zh-CN", "1.23K"}, {"English", "zh", "en-US", "1.23K"},
+      {"Dutch", "en", "en-US", "1.23K"},      {"Unknown", "zh", "en-US", "1.23K"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.systemLanguage) + " device, texts in " + c.textLanguage);

@@ -99,9 +99,8 @@ TEST_F(EconomyTest, RemovingMoreThanTheBalanceEmptiesItInsteadOfWrappingAround) 
 }
 
 TEST_F(EconomyTest, PoliceStationUpgradeCosts) {
-  const std::pair<int32_t, uint64_t> costs[] = {{0, 500},    {1, 750},     {5, 1750},    {6, 2000},
-                                                {7, 2500},   {22, 10000},  {23, 12500},  {26, 20000},
-                                                {27, 25000}, {30, 40000}};
+  const std::pair<int32_t, uint64_t> costs[] = {{0, 500},    {1, 750},    {5, 1750},   {6, 2000},   {7, 2500},
+                                                {22, 10000}, {23, 12500}, {26, 20000}, {27, 25000}, {30, 40000}};
   for (const auto& [level, cost] : costs) {
     datas->policeStationLevel(level);
     EXPECT_EQ(ApplicationManager::GetCurrentPoliceStationUpgradeCost(), cost) << "after " << level << " upgrades";

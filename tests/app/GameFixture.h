@@ -7,14 +7,13 @@
 #include <string>
 
 #include "app/ApplicationManager.h"
+#include "content/Content.h"
 #include "data/GameDatas.h"
 #include "data/SaveFile.h"
 #include "data/SavedDatas.h"
-#include "platform/core/Engine.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Engine.h"
 #include "platform/setup/DeviceServices.h"
-#include "platform/setup/DeviceServices.h"
-#include "content/Content.h"
 #include "support/TestWorld.h"
 
 namespace apptest {

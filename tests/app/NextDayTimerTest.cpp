@@ -1,9 +1,9 @@
 // The next-day timer at local midnight, and the resume check.
 #include <gtest/gtest.h>
 
-#include "tests/app/GameFixture.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
+#include "tests/app/GameFixture.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ TEST_F(NextDayTimerTest, TimerAndRelaunchCanBothTurnTheSameLocalDay) {
   EXPECT_EQ(datas().dayCount(), 2u) << "local midnight of 11 March";
 
   world().clock().SetUtc(Utc(2027, 3, 10, 23, 59, 0));  // 07:59 on 11 March, local
-  Relaunch(Utc(2027, 3, 11, 0, 1, 0));                    // 08:01 on 11 March, local
+  Relaunch(Utc(2027, 3, 11, 0, 1, 0));                  // 08:01 on 11 March, local
   EXPECT_EQ(datas().dayCount(), 3u) << "the stored times change day in UTC";
 }
 

@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "tests/app/GameFixture.h"
-#include "platform/io/Localization.h"
 #include "platform/core/Time.h"
+#include "platform/io/Localization.h"
+#include "tests/app/GameFixture.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "app/ApplicationManager.h"
-#include "tests/app/FakeAudioSources.h"
 #include "support/TestWorld.h"
+#include "tests/app/FakeAudioSources.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "audio/AudioClipPath.h"
-#include "platform/io/AssetPaths.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioClipLoader.h"
 #include "platform/core/Resources.h"
+#include "platform/io/AssetPaths.h"
 #include "support/TestWorld.h"
 
 TEST(AudioClipPath, EveryNamedSoundIsAGeneratedClip) {

@@ -12,16 +12,15 @@
 #include "audio/AudioHooks.h"
 #include "audio/AudioMrg.h"
 #include "data/GameDatas.h"
-#include "platform/core/Engine.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/setup/DeviceServices.h"
-#include "platform/setup/DeviceServices.h"
+#include "platform/audio/NullAudioDevice.h"
+#include "platform/core/Engine.h"
 #include "platform/core/FindObjects.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
-#include "platform/audio/NullAudioDevice.h"
+#include "platform/setup/DeviceServices.h"
 #include "support/TestWorld.h"
 
 namespace audiotest {
@@ -49,9 +48,7 @@ class AudioFixture : public testing::Test {
     platform::Engine::Provide<platform::DeviceServices>(nullptr);
   }
 
-  AudioMrg& CreateManager() {
-    return platform::GameObject::Create("AudioMrg").AddComponent<AudioMrg>();
-  }
+  AudioMrg& CreateManager() { return platform::GameObject::Create("AudioMrg").AddComponent<AudioMrg>(); }
   GameDatas& datas() { return *ApplicationManager::datas(); }
   support::TestWorld& world() { return *m_world; }
   static std::shared_ptr<platform::AudioClip> Clip(const std::string& name) {

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "app/SceneAudioSources.h"
-#include "tests/audio/AudioFixture.h"
 #include "data/GameAssets.h"
 #include "platform/audio/AudioMixer.h"
+#include "tests/audio/AudioFixture.h"
 
 namespace audiotest {
 namespace {

@@ -1,8 +1,8 @@
 // The click source: the first UISounds started keeps it, later ones go.
 #include <gtest/gtest.h>
 
-#include "tests/audio/AudioFixture.h"
 #include "audio/UISounds.h"
+#include "tests/audio/AudioFixture.h"
 
 namespace audiotest {
 namespace {

@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "tests/app/FakeAudioSources.h"
 #include "channel/ADManager.h"
-#include "tests/channel/ChannelFixture.h"
 #include "platform/core/Engine.h"
+#include "tests/app/FakeAudioSources.h"
+#include "tests/channel/ChannelFixture.h"
 
 namespace {
 

@@ -8,16 +8,16 @@
 #include "channel/ChannelClasses.h"
 #include "channel/PublisherMessagePump.h"
 #include "platform/core/Engine.h"
-#include "platform/setup/DeviceServices.h"
-#include "platform/setup/DeviceServices.h"
 #include "platform/host/ScriptedPublisherHost.h"
+#include "platform/setup/DeviceServices.h"
 #include "support/TestWorld.h"
 
 namespace channeltest {
 
 class ChannelFixture : public ::testing::Test {
  protected:
-  explicit ChannelFixture(platform::PublisherSettings settings = {}) : devices(platform::DeviceServices::Scripted(settings)) {
+  explicit ChannelFixture(platform::PublisherSettings settings = {})
+      : devices(platform::DeviceServices::Scripted(settings)) {
     platform::Engine::Provide<platform::DeviceServices>(&devices);
     Qx::ChannelClasses::Register();
     world.engine().AddSystem(std::make_shared<Qx::PublisherMessagePump>());

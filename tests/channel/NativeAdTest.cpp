@@ -6,14 +6,13 @@
 #include "channel/ADManager.h"
 #include "channel/ChannelClasses.h"
 #include "platform/core/Engine.h"
-#include "platform/setup/DeviceServices.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Screen.h"
+#include "platform/host/ScriptedPublisherHost.h"
 #include "platform/setup/DeviceServices.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
-#include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/core/Screen.h"
-#include "platform/host/ScriptedPublisherHost.h"
 #include "support/TestWorld.h"
 
 namespace {

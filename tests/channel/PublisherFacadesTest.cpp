@@ -8,13 +8,13 @@
 
 #include "channel/ADAndroid.h"
 #include "channel/ADManager.h"
-#include "tests/channel/ChannelFixture.h"
 #include "channel/CoreManager.h"
 #include "channel/PayManager.h"
 #include "channel/TjManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/host/HostCallError.h"
+#include "tests/channel/ChannelFixture.h"
 
 namespace {
 
@@ -62,10 +62,14 @@ TEST_F(PublisherFacadesTest, EveryOperationCallsItsHostMethod) {
       {"IsSupportExit", [] { Qx::PayManager::Instance()->IsSupportExit(); }, "isSupportExit", {}},
       {"OpenExitGame", [] { Qx::PayManager::Instance()->OpenExitGame(); }, "openExitGame", {}},
       {"OpenMoreGame", [] { Qx::PayManager::Instance()->OpenMoreGame(); }, "openMoreGame", {}},
-      {"TJCustomEvent", [] { Qx::TjManager::Instance()->TJCustomEvent("zirph_AD_show"); }, "TJCustomEvent",
+      {"TJCustomEvent",
+       [] { Qx::TjManager::Instance()->TJCustomEvent("zirph_AD_show"); },
+       "TJCustomEvent",
        {std::string("zirph_AD_show")}},
-      {"TJCustomEvent with a label", [] { Qx::TjManager::Instance()->TJCustomEvent("level", "12"); },
-       "TJCustomEvent", {std::string("level"), std::string("12")}},
+      {"TJCustomEvent with a label",
+       [] { Qx::TjManager::Instance()->TJCustomEvent("level", "12"); },
+       "TJCustomEvent",
+       {std::string("level"), std::string("12")}},
   };
   for (const Forwarded& row : table) {
     row.call();

@@ -6,17 +6,17 @@
 #include <functional>
 
 #include "content/minigames/reveal_brush/RevealBrushStep.h"
-#include "content/minigames/scan/ScanStep.h"
 #include "content/minigames/scan/ScanCulpritStep.h"
+#include "content/minigames/scan/ScanStep.h"
 #include "minigames/reveal_brush/RevealBrushAutoPlayer.h"
 #include "minigames/reveal_brush/RevealBrushMinigameManager.h"
 #include "minigames/reveal_brush/RevealBrushMinigamePanel.h"
 #include "minigames/scan/ScanAutoPlayer.h"
-#include "minigames/scan/ScanMinigameManager.h"
-#include "minigames/scan/ScanMinigamePanel.h"
 #include "minigames/scan/ScanCulpritAutoPlayer.h"
 #include "minigames/scan/ScanCulpritMinigameManager.h"
 #include "minigames/scan/ScanCulpritMinigamePanel.h"
+#include "minigames/scan/ScanMinigameManager.h"
+#include "minigames/scan/ScanMinigamePanel.h"
 #include "support/MinigameWorld.h"
 
 namespace {

@@ -72,11 +72,15 @@ TEST_F(CaseCatalogueTest, AFaultyCaseIsNamedByItsStepAndFault) {
        "step 0 (Photo): evidences[0].renderTextureIndex: 4 is out of range (0 to 3)"},
       {CaseWith(R"({"kind": "ScanSuspect", "isLeftSuspect": "yes"})"), "step 0 (ScanSuspect): isLeftSuspect: expected"},
       {CaseWith(R"({"kind": "DrawBody", "outlinePath": "Q 1 2"})"), "step 0 (DrawBody): outlinePath: draws no outline"},
-      {CaseWith(R"({"kind": "DrawBody", "initialCompletion": 1.5})"), "step 0 (DrawBody): initialCompletion: must be from 0 to 1"},
+      {CaseWith(R"({"kind": "DrawBody", "initialCompletion": 1.5})"),
+       "step 0 (DrawBody): initialCompletion: must be from 0 to 1"},
       {CaseWith(R"({"kind": "DrawBody", "weapon": "spork"})"), "step 0 (DrawBody): weapon: no picture 'spork'"},
-      {CaseWith(R"({"kind": "AnalyseDNA", "recipe": [0.5, 0.4, 0.9]})"), "step 0 (AnalyseDNA): recipe: the three tops must rise"},
-      {CaseWith(R"({"kind": "AnalyseDNA", "recipe": [0.2, 0.4]})"), "step 0 (AnalyseDNA): recipe: expected three fractions"},
-      {CaseWith(R"({"kind": "AnalyseDNA", "dnaPicture": "adn-99"})"), "step 0 (AnalyseDNA): dnaPicture: no picture 'adn-99'"},
+      {CaseWith(R"({"kind": "AnalyseDNA", "recipe": [0.5, 0.4, 0.9]})"),
+       "step 0 (AnalyseDNA): recipe: the three tops must rise"},
+      {CaseWith(R"({"kind": "AnalyseDNA", "recipe": [0.2, 0.4]})"),
+       "step 0 (AnalyseDNA): recipe: expected three fractions"},
+      {CaseWith(R"({"kind": "AnalyseDNA", "dnaPicture": "adn-99"})"),
+       "step 0 (AnalyseDNA): dnaPicture: no picture 'adn-99'"},
       {CaseWith(R"({"kind": "Puzzle", "document": "map"})"), "step 0 (Puzzle): document: no torn document 'map'"},
       {CaseWith(R"({"kind": "Puzzle", "scattered": [{"position": [2.6, 0]}]})"),
        "step 0 (Puzzle): scattered[0].position: is off the desk"},
@@ -91,11 +95,13 @@ TEST_F(CaseCatalogueTest, AFaultyCaseIsNamedByItsStepAndFault) {
       {CaseWith(R"({"kind": "LieDetector", "isLeftSuspect": 1})"), "step 0 (LieDetector): isLeftSuspect: expected"},
       {CaseWith(R"({"kind": "Find", "weapons": ["hammer", "knife"], "trueIndex": 0})"),
        "step 0 (Find): weapons: a find step offers 3 weapons, got 2"},
-      {CaseWith(R"({"kind": "Find", "weapons": ["hammer", "spork", "knife"]})"), "step 0 (Find): weapons: no picture 'spork'"},
+      {CaseWith(R"({"kind": "Find", "weapons": ["hammer", "spork", "knife"]})"),
+       "step 0 (Find): weapons: no picture 'spork'"},
       {CaseWith(R"({"kind": "Find", "trueIndex": 3})"), "step 0 (Find): trueIndex: 3 is out of range (0 to 2)"},
       {CaseWith(R"({"kind": "Find", "evidenceTextureIndex": -1})"),
        "step 0 (Find): evidenceTextureIndex: -1 is out of range (0 to 3)"},
-      {CaseWith(R"({"kind": "Collect", "clues": []})"), "step 0 (Collect): clues: a collect step has 1 to 3 clues, got 0"},
+      {CaseWith(R"({"kind": "Collect", "clues": []})"),
+       "step 0 (Collect): clues: a collect step has 1 to 3 clues, got 0"},
       {CaseWith(R"({"kind": "Collect", "clues": [{"picture": "clues/ring"}, {"picture": "clues/ring"},
                    {"picture": "clues/ring"}, {"picture": "clues/ring"}]})"),
        "step 0 (Collect): clues: a collect step has 1 to 3 clues, got 4"},
@@ -105,11 +111,13 @@ TEST_F(CaseCatalogueTest, AFaultyCaseIsNamedByItsStepAndFault) {
       {CaseWith(R"({"kind": "LineUp", "clues": ["clues/ring", "clues/ring", "clues/ring", "clues/ring"]})"),
        "step 0 (LineUp): clues: a line-up shows up to 3 clues, got 4"},
       {CaseWith(R"({"kind": "Witness", "type": "Neighbour"})"), "step 0 (Witness): type: expected witness type name"},
-      {CaseWith(R"({"kind": "Witness", "witness": "people/nobody"})"), "step 0 (Witness): witness: no picture 'people/nobody'"},
+      {CaseWith(R"({"kind": "Witness", "witness": "people/nobody"})"),
+       "step 0 (Witness): witness: no picture 'people/nobody'"},
       {CaseWith(R"({"kind": "Witness", "clues": []})"), "step 0 (Witness): clues: a witness step needs a clue"},
       {CaseWith(R"({"kind": "Witness", "clues": [{"picture": "clues/ring", "partsActive": [1]}]})"),
        "step 0 (Witness): clues[0].partsActive[0]: expected true or false"},
-      {CaseWith(R"({"kind": "Choice", "realSuspect": "vilain-0"})"), "step 0 (Choice): realSuspect: no picture 'vilain-0'"},
+      {CaseWith(R"({"kind": "Choice", "realSuspect": "vilain-0"})"),
+       "step 0 (Choice): realSuspect: no picture 'vilain-0'"},
       {CaseWith(R"({"kind": "Choice", "fakeData": ["fingerprint_01", "fingerprint_02"]})"),
        "step 0 (Choice): fakeData: a choice has 3 other candidates, got 2"},
       {CaseWith(R"({"kind": "Choice", "fakeSuspects": ["vilain-4", "vilain-21"]})"),
@@ -157,8 +165,9 @@ TEST_F(CaseCatalogueTest, ARefusedCaseGetsNoLevelAndASoundOneIsBuiltWhenItStarts
   ASSERT_EQ(refused.size(), 3u);
   EXPECT_EQ(refused[0], "CaseCatalogue - case NewLevel41 refused: step 0 (Photo): background: no picture 'bg/missing'");
   EXPECT_EQ(refused[1], "CaseCatalogue - case OldLevel1 refused: is not named after a case");
-  EXPECT_EQ(refused[2],
-            "CaseCatalogue - case SecretLevel9 refused: step 0 (Choice): fakeData: a choice has 3 other candidates, got 0");
+  EXPECT_EQ(
+      refused[2],
+      "CaseCatalogue - case SecretLevel9 refused: step 0 (Choice): fakeData: a choice has 3 other candidates, got 0");
   EXPECT_FALSE(platform::Resources::Exists<platform::Prefab>("SecretLevel9"));
   EXPECT_TRUE(AssetLookups::IsNewLevelRefused(41)) << "the deal never offers it";
   EXPECT_FALSE(AssetLookups::IsNewLevelRefused(40));

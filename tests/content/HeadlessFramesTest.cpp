@@ -22,8 +22,8 @@ struct SceneCase {
 };
 
 TEST(HeadlessFramesTest, FramesOfTheGamesScenesWriteNoPixel) {
-  for (const SceneCase& c : {SceneCase{"InitScene", "MainScene"},
-                             SceneCase{content::DemoScene::kName, content::DemoScene::kName}}) {
+  for (const SceneCase& c :
+       {SceneCase{"InitScene", "MainScene"}, SceneCase{content::DemoScene::kName, content::DemoScene::kName}}) {
     SCOPED_TRACE(c.first);
     // The devices outlive the engine, as the program's do.
     platform::NullRenderDevice device;

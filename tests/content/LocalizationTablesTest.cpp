@@ -168,13 +168,15 @@ class LocalizationTablesTest : public ::testing::Test {
   // The term has a text in every language.
   void ExpectTerm(const std::string& term, const std::string& usedBy) {
     for (const std::string& language : kLanguages) {
-      EXPECT_TRUE(tables[language].contains(term)) << language << " has no text for \"" << term << "\" (" << usedBy << ")";
+      EXPECT_TRUE(tables[language].contains(term))
+          << language << " has no text for \"" << term << "\" (" << usedBy << ")";
     }
   }
 
   // The tables loaded by the game's localisation service in `language`.
   void UseLanguage(const std::string& language) {
-    for (const std::string& each : kLanguages) ASSERT_TRUE(platform::Localization::LoadTableFile(each, TablePath(each)));
+    for (const std::string& each : kLanguages)
+      ASSERT_TRUE(platform::Localization::LoadTableFile(each, TablePath(each)));
     platform::Localization::SetLanguage(language);
   }
 
@@ -276,7 +278,8 @@ TEST_F(LocalizationTablesTest, EveryMissionTheContentMayDefineHasADescription) {
   }
   EXPECT_GT(withSubKind, 0) << "no sub-kind was accepted, so none was checked";
   for (MissionType type : AllValues<MissionType>(MissionTypeName)) {
-    if (type != MissionType::CheckXMinigameCount && HasDescription(type)) ExpectTerm(MissionTypeName(type), "a mission");
+    if (type != MissionType::CheckXMinigameCount && HasDescription(type))
+      ExpectTerm(MissionTypeName(type), "a mission");
   }
 }
 

@@ -6,9 +6,9 @@
 #include <set>
 #include <string>
 
-#include "tests/data/DataFixture.h"
 #include "data/GameAssets.h"
 #include "data/GameConfig.h"
+#include "tests/data/DataFixture.h"
 
 namespace {
 
@@ -123,7 +123,8 @@ TEST(ConfigLoader, CatalogueTheGameCannotPlayIsRefused) {
       {"dailyMissions", badSubKind, "dailyMissions[0].missions[0].subGameType: Photo has no sub-kind \"DNA\""},
       {"dailyMissions", noSuchFamous, "dailyMissions[0].missions[0].value: no famous case 14"},
       {"dailyMissions", unknownKind, "dailyMissions[0].missions[0].missionType: expected a mission type name"},
-      {"predefinedNewLevels", Json::parse(R"([{"levelIDs": [1, 2, 3]}])"), "predefinedNewLevels[0].levelIDs: expected 4"},
+      {"predefinedNewLevels", Json::parse(R"([{"levelIDs": [1, 2, 3]}])"),
+       "predefinedNewLevels[0].levelIDs: expected 4"},
       {"predefinedNewLevels", Json::parse(R"([{"levelIDs": [1, 2, 3, 50]}])"), "no regular case 50"},
       {"badges", Json::parse(R"(["badge_0"])"), "game.changeOfBadgeLevels (one per badge of the catalogue)"},
       {"famousLevels", Json::parse(R"(["FamousLevel0"])"), "famousLevels: expected 14 entries, got 1"},

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/data/DataFixture.h"
-#include "platform/io/PlayerPrefs.h"
 #include "platform/host/ScriptedPublisherHost.h"
+#include "platform/io/PlayerPrefs.h"
+#include "tests/data/DataFixture.h"
 
 namespace {
 
@@ -27,7 +27,8 @@ class ConstantTest : public datatest::DataFixture {
 // apostrophes as "_".
 std::string KeyOf(const std::string& title) {
   std::string key = "level_";
-  for (char c : title) key += (c == ' ' || c == '\'') ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char c : title)
+    key += (c == ' ' || c == '\'') ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return key;
 }
 
@@ -71,7 +72,8 @@ TEST_F(ConstantTest, EveryRowFollowsTheRowFormat) {
   check(Constant::famousLevel, "famousLevel");
   check(Constant::vipLevel, "vipLevel");
   check(Constant::secretLevel, "secretLevel");
-  for (const auto& [key, row] : *Constant::newLevel) EXPECT_EQ(row.offerCardSprite, "level_preview_" + ThreeDigits(key));
+  for (const auto& [key, row] : *Constant::newLevel)
+    EXPECT_EQ(row.offerCardSprite, "level_preview_" + ThreeDigits(key));
   for (const auto& [key, row] : *Constant::secretLevel) {
     EXPECT_EQ(row.offerCardSprite, "SecretLevel_preview_" + ThreeDigits(key));
   }

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "tests/data/DataFixture.h"
 #include "data/GameAssets.h"
 #include "data/GameDatas.h"
+#include "tests/data/DataFixture.h"
 
 namespace {
 
@@ -31,9 +31,7 @@ class DailyMissions : public datatest::DataFixture {
   }
 
   // Today's set (dayCount 0) is the one given; the other sets are filler.
-  void Today(std::vector<MissionInfo> missions) {
-    assets.dailyMissions = {DailyMissionInfos{std::move(missions)}};
-  }
+  void Today(std::vector<MissionInfo> missions) { assets.dailyMissions = {DailyMissionInfos{std::move(missions)}}; }
 
   struct Measure {
     int32_t current = -1, target = -1;
@@ -57,9 +55,9 @@ TEST_F(DailyMissions, MissionTypeTextAddsTheSubKind) {
 
 TEST_F(DailyMissions, TheDayCountPicksTheSetInTurn) {
   for (int set = 0; set < 5; ++set) {
-    assets.dailyMissions.push_back(DailyMissionInfos{{Mission(MissionType::FinishXRegularCase, set + 1),
-                                                      Mission(MissionType::FinishXColdCase, 1),
-                                                      Mission(MissionType::CollectXSoftCurrency, 1)}});
+    assets.dailyMissions.push_back(
+        DailyMissionInfos{{Mission(MissionType::FinishXRegularCase, set + 1), Mission(MissionType::FinishXColdCase, 1),
+                           Mission(MissionType::CollectXSoftCurrency, 1)}});
   }
   datas.dayCount(7);
   ASSERT_NE(datas.GetCurrentMission(0), nullptr);
@@ -94,8 +92,8 @@ TEST_F(DailyMissions, ASubKindTextDoesNotMatchThePlainKind) {
 }
 
 TEST_F(DailyMissions, EachKindOfMissionIsMeasuredFromItsCounter) {
-  Today({Mission(MissionType::CheckSpecificFamousCaseIndexXFinished, 6), Mission(MissionType::CollectXSoftCurrency, 5000),
-         Mission(MissionType::CollectXHardCurrency, 10)});
+  Today({Mission(MissionType::CheckSpecificFamousCaseIndexXFinished, 6),
+         Mission(MissionType::CollectXSoftCurrency, 5000), Mission(MissionType::CollectXHardCurrency, 10)});
   Measure famous = Measured(0);
   EXPECT_EQ(famous.target, 1);
   EXPECT_EQ(famous.current, 0);

@@ -20,13 +20,13 @@ constexpr uint32_t kWorldUtc = 1798761600;  // the test world's "now"
 // The stream bytes around a text, built byte by byte (independent of the game's writer).
 inline std::string HandMadeStream(std::string_view text) {
   std::string bytes = {
-      '\x00',                  // stream header record
-      '\x01', 0,      0,    0,  // root object id 1
+      '\x00',                          // stream header record
+      '\x01', 0,      0,      0,       // root object id 1
       '\xFF', '\xFF', '\xFF', '\xFF',  // header id -1
-      '\x01', 0,      0,    0,  // major version 1
-      0,      0,      0,    0,  // minor version 0
-      '\x06',                  // string object
-      '\x01', 0,      0,    0,  // object id 1
+      '\x01', 0,      0,      0,       // major version 1
+      0,      0,      0,      0,       // minor version 0
+      '\x06',                          // string object
+      '\x01', 0,      0,      0,       // object id 1
   };
   size_t length = text.size();
   do {

@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/data/DataFixture.h"
 #include "data/GameDatas.h"
 #include "data/PlayerPrefKey.h"
 #include "data/SaveFile.h"
 #include "platform/io/PlayerPrefs.h"
+#include "tests/data/DataFixture.h"
 
 namespace {
 
@@ -59,7 +59,9 @@ TEST_F(GameDatasLoad, FreshInstallStartsFromThePaddedNewRecordAndWritesNothing) 
 TEST_F(GameDatasLoad, OlderFileIsPaddedWithoutTouchingWhatItHas) {
   // No secretLevelDones, no daily fields at all, ten famous entries.
   std::string famous;
-  for (int i = 0; i < 10; ++i) famous += std::string(i ? "," : "") + "{\"unlocked\":true,\"RVCount\":" + std::to_string(i) + ",\"done\":" + (i % 2 ? "true" : "false") + "}";
+  for (int i = 0; i < 10; ++i)
+    famous += std::string(i ? "," : "") + "{\"unlocked\":true,\"RVCount\":" + std::to_string(i) +
+              ",\"done\":" + (i % 2 ? "true" : "false") + "}";
   WriteSaveText("{\"coins\":777,\"diamonds\":4,\"finishedCases\":[5,9],\"famousLevelDatas\":[" + famous +
                 "],\"vipLevelDones\":[true,false,false,false,false]}");
   GameDatas datas;

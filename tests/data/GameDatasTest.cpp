@@ -8,10 +8,10 @@
 #include <map>
 #include <string>
 
-#include "tests/data/DataFixture.h"
 #include "data/GameAssets.h"
 #include "data/PlayerPrefKey.h"
 #include "platform/io/PlayerPrefs.h"
+#include "tests/data/DataFixture.h"
 
 namespace {
 
@@ -99,18 +99,18 @@ TEST_F(GameDatasTest, EachSettingIsReadAndWrittenUnderItsKeyText) {
   struct Key {
     const char* text;
     bool isFloat;
-    float stored;                     // found in the store at load
-    std::function<float()> field;     // what the load made of it
-    std::function<void()> change;     // a change the next save writes
-    float written;                    // what the save wrote, or -1 when the key is never written
+    float stored;                  // found in the store at load
+    std::function<float()> field;  // what the load made of it
+    std::function<void()> change;  // a change the next save writes
+    float written;                 // what the save wrote, or -1 when the key is never written
   };
   const Key keys[] = {
       {"muM46mbgv4674mblh353", false, 0, [&] { return datas.isSoundActive() ? 1.0f : 0.0f; },
        [&] { datas.isSoundActive(true); }, 1},
       {"kb457hfj343jbj3535l2", false, 0, [&] { return datas.isVibrationActive() ? 1.0f : 0.0f; },
        [&] { datas.isVibrationActive(true); }, 1},
-      {"387649jvukg3563jv2gvhjkh", true, 0.25f, [&] { return datas.musicVolume(); },
-       [&] { datas.musicVolume(0.75f); }, 0.75f},
+      {"387649jvukg3563jv2gvhjkh", true, 0.25f, [&] { return datas.musicVolume(); }, [&] { datas.musicVolume(0.75f); },
+       0.75f},
       {"35ljnmh3546754jkbj078jh", true, 0.5f, [&] { return datas.sfxVolume(); }, [&] { datas.sfxVolume(0.125f); },
        0.125f},
       {"mihsd5fg74df2gh1df5g7h", false, 1, [&] { return datas.enableOENotifications() ? 1.0f : 0.0f; },
@@ -119,8 +119,10 @@ TEST_F(GameDatasTest, EachSettingIsReadAndWrittenUnderItsKeyText) {
        [&] { datas.firstTimeOEPopup(true); }, 1},
   };
   for (const Key& key : keys) {
-    if (key.isFloat) PlayerPrefs::SetFloat(key.text, key.stored);
-    else PlayerPrefs::SetInt(key.text, static_cast<int>(key.stored));
+    if (key.isFloat)
+      PlayerPrefs::SetFloat(key.text, key.stored);
+    else
+      PlayerPrefs::SetInt(key.text, static_cast<int>(key.stored));
   }
   datas.LoadDatas();
   for (const Key& key : keys) {
@@ -132,8 +134,10 @@ TEST_F(GameDatasTest, EachSettingIsReadAndWrittenUnderItsKeyText) {
   for (const Key& key : keys) {
     SCOPED_TRACE(key.text);
     const float expected = key.written < 0 ? key.stored : key.written;  // a key never written keeps its value
-    if (key.isFloat) EXPECT_EQ(PlayerPrefs::GetFloat(key.text, -1), expected);
-    else EXPECT_EQ(PlayerPrefs::GetInt(key.text, -1), static_cast<int>(expected));
+    if (key.isFloat)
+      EXPECT_EQ(PlayerPrefs::GetFloat(key.text, -1), expected);
+    else
+      EXPECT_EQ(PlayerPrefs::GetInt(key.text, -1), static_cast<int>(expected));
   }
   EXPECT_FALSE(PlayerPrefs::HasKey("lhzgr8762lkhgL254386hkkdf")) << "the language key is neither read nor written";
 }
@@ -144,8 +148,8 @@ TEST_F(GameDatasTest, AFailedWriteKeepsTheDataDirtySoTheNextSaveRetries) {
   datas.SaveDatas();
   EXPECT_TRUE(datas.dirty);
   // The reason is kept for whoever must tell the player (the program at quit).
-  EXPECT_EQ(datas.saveError(), "cannot write " + datas.dataFolder +
-                                   "/product.sav (create a temporary file): No such file or directory");
+  EXPECT_EQ(datas.saveError(),
+            "cannot write " + datas.dataFolder + "/product.sav (create a temporary file): No such file or directory");
   std::filesystem::create_directories(datas.dataFolder);
   datas.SaveDatas();
   EXPECT_FALSE(datas.dirty);

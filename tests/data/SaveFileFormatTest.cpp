@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "tests/data/DataFixture.h"
 #include "data/GameDatas.h"
 #include "data/ObjectStreamFormat.h"
 #include "data/SaveFile.h"
+#include "tests/data/DataFixture.h"
 
 namespace {
 
@@ -22,7 +22,8 @@ std::string FamousEntries(bool firstUnlocked) {
   std::string text = "[";
   for (int i = 0; i < 14; ++i) {
     if (i) text += ",";
-    text += std::string("{\"unlocked\":") + (i == 0 && firstUnlocked ? "true" : "false") + ",\"RVCount\":0,\"done\":false}";
+    text +=
+        std::string("{\"unlocked\":") + (i == 0 && firstUnlocked ? "true" : "false") + ",\"RVCount\":0,\"done\":false}";
   }
   return text + "]";
 }
@@ -130,7 +131,7 @@ struct LengthCase {
 
 TEST(ObjectStreamLength, IsWrittenInSevenBitGroupsLowFirst) {
   const LengthCase cases[] = {
-      {0, std::string(1, '\x00')}, {1, "\x01"},      {127, "\x7F"},        {128, "\x80\x01"},
+      {0, std::string(1, '\x00')}, {1, "\x01"},         {127, "\x7F"},           {128, "\x80\x01"},
       {300, "\xAC\x02"},           {16383, "\xFF\x7F"}, {16384, "\x80\x80\x01"},
   };
   for (const LengthCase& c : cases) {

@@ -9,11 +9,11 @@
 #include <map>
 #include <string>
 
-#include "tests/data/DataFixture.h"
 #include "data/GameDatas.h"
 #include "data/PlayerPrefKey.h"
 #include "platform/io/FolderLock.h"
 #include "platform/io/PlayerPrefs.h"
+#include "tests/data/DataFixture.h"
 
 namespace {
 
@@ -90,7 +90,8 @@ TEST_F(SaveFileToolTest, AnExportedFileImportsBackAndTheReplacedOneIsKept) {
   SavedGame(200);
   const std::string replaced = ReadBytes(SavePath());
 
-  const SaveFileTool::Result imported = SaveFileTool::importFrom(world.dataDir(), elsewhere.File("copy.sav"), kImportTime);
+  const SaveFileTool::Result imported =
+      SaveFileTool::importFrom(world.dataDir(), elsewhere.File("copy.sav"), kImportTime);
   ASSERT_TRUE(imported.ok) << imported.output;
   const std::string bak = SavePath() + ".bak-" + std::to_string(kImportTime);
   EXPECT_NE(imported.output.find(bak), std::string::npos) << imported.output;
@@ -115,7 +116,8 @@ TEST_F(SaveFileToolTest, ImportRefusesAnythingButAProgressFileAndChangesNothing)
   };
   for (const auto& c : cases) {
     WriteBytes(elsewhere.File("in.sav"), c.bytes);
-    const SaveFileTool::Result imported = SaveFileTool::importFrom(world.dataDir(), elsewhere.File("in.sav"), kImportTime);
+    const SaveFileTool::Result imported =
+        SaveFileTool::importFrom(world.dataDir(), elsewhere.File("in.sav"), kImportTime);
     EXPECT_FALSE(imported.ok) << c.what;
     EXPECT_NE(imported.output.find("nothing was changed"), std::string::npos) << imported.output;
     EXPECT_EQ(ReadBytes(SavePath()), before) << c.what;
@@ -161,7 +163,8 @@ TEST_F(SaveFileToolTest, ImportIsRefusedWhileAGameHoldsTheFolder) {
   std::string error;
   ASSERT_TRUE(game.TryLock(world.dataDir(), error)) << error;
 
-  const SaveFileTool::Result refused = SaveFileTool::importFrom(world.dataDir(), elsewhere.File("copy.sav"), kImportTime);
+  const SaveFileTool::Result refused =
+      SaveFileTool::importFrom(world.dataDir(), elsewhere.File("copy.sav"), kImportTime);
   EXPECT_FALSE(refused.ok);
   EXPECT_EQ(refused.output,
             "the data folder " + world.dataDir() + " is in use by another copy of the game; nothing was changed");

@@ -91,7 +91,8 @@ TEST_F(GemPopUpTest, AVideoChosenEarlyKeepsTheCollectButtonBackUnlessItFails) {
     platform::AdsMode ads;
     bool collectShown;
   };
-  for (const Case& c : {Case{"watched", platform::AdsMode::Ready, false}, Case{"failed", platform::AdsMode::Fail, true}}) {
+  for (const Case& c :
+       {Case{"watched", platform::AdsMode::Ready, false}, Case{"failed", platform::AdsMode::Fail, true}}) {
     SCOPED_TRACE(c.what);
     OpenMainScene();
     Open(5);

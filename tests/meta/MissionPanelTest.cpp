@@ -154,12 +154,12 @@ TEST(MissionDisplayTerm, NamesTheMissionTypeAndForMinigamesTheKindAndSubKind) {
     const char* subType;
     const char* term;
   };
-  for (const Case& c : {Case{MissionType::CheckXMinigameCount, MiniGameType::Scan, "", "CheckXMinigameCountScan"},
-                        Case{MissionType::CheckXMinigameCount, MiniGameType::Scan, "Weapon",
-                             "CheckXMinigameCountScan_Weapon"},
-                        Case{MissionType::FinishXColdCase, MiniGameType::Scan, "Weapon", "FinishXColdCase"},
-                        Case{MissionType::CheckSpecificFamousCaseIndexXFinished, MiniGameType::Choice, "",
-                             "CheckSpecificFamousCaseIndexXFinished"}}) {
+  for (const Case& c :
+       {Case{MissionType::CheckXMinigameCount, MiniGameType::Scan, "", "CheckXMinigameCountScan"},
+        Case{MissionType::CheckXMinigameCount, MiniGameType::Scan, "Weapon", "CheckXMinigameCountScan_Weapon"},
+        Case{MissionType::FinishXColdCase, MiniGameType::Scan, "Weapon", "FinishXColdCase"},
+        Case{MissionType::CheckSpecificFamousCaseIndexXFinished, MiniGameType::Choice, "",
+             "CheckSpecificFamousCaseIndexXFinished"}}) {
     SCOPED_TRACE(c.term);
     MissionInfo mission;
     mission.missionType = c.type;

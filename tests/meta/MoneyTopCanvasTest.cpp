@@ -46,7 +46,7 @@ TEST_F(MoneyTopCanvasTest, EachChangeRollsForItsOwnTime) {
     float seconds;
   };
   const Case cases[] = {
-      {"one gem gained", true, 1, 0.5f},     {"gems gained", true, 5, 1.75f},  {"gems spent", true, -5, 1.0f},
+      {"one gem gained", true, 1, 0.5f},   {"gems gained", true, 5, 1.75f},   {"gems spent", true, -5, 1.0f},
       {"coins gained", false, 100, 1.75f}, {"coins spent", false, -50, 1.0f},
   };
   OpenMainScene();

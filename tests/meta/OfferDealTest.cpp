@@ -76,8 +76,8 @@ TEST_F(OfferDealTest, TheKindOfDealFollowsTheFinishedCaseCount) {
     bool famous;
   };
   const Case cases[] = {
-      {0, true, false, false},  {3, true, true, false},   {5, true, false, true},  {6, true, true, false},
-      {15, true, false, true},  {15, false, true, false}, {30, true, false, true}, {7, true, false, false},
+      {0, true, false, false}, {3, true, true, false},   {5, true, false, true},  {6, true, true, false},
+      {15, true, false, true}, {15, false, true, false}, {30, true, false, true}, {7, true, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("F = " + std::to_string(c.finished) + (c.famousLeft ? ", famous cases left" : ", famous all done"));

@@ -283,7 +283,8 @@ TEST_F(PoliceStationTest, DraggingMovesTheCameraBetweenItsLimits) {
   const float home = station().transform().position().x;
   EXPECT_FLOAT_EQ(cameraX(), home);
   // Drags across the middle of the screen, where only the world lies under the panel.
-  auto corners = static_cast<platform::RectTransform&>(platform::GameObject::Find(kPanel)->transform()).GetWorldCorners();
+  auto corners =
+      static_cast<platform::RectTransform&>(platform::GameObject::Find(kPanel)->transform()).GetWorldCorners();
   const float width = corners[2].x - corners[0].x;
   const float y = (corners[0].y + corners[2].y) / 2.0f + 0.05f * (corners[2].y - corners[0].y);
   glm::vec2 at{corners[0].x + 0.8f * width, y};
@@ -317,8 +318,8 @@ TEST_F(PoliceStationTest, TheIncomeMarkersFillAsTheHourPasses) {
   OpenStation(2, 0, kHourAhead);
   datas().nextCollectTime(now() + 900);
   Frames(kFrame);
-  platform::SpriteMask* mask =
-      platform::GameObject::Find("PoliceStationManager/Room0/Shell/IncomeMarker/Mask")->GetComponent<platform::SpriteMask>();
+  platform::SpriteMask* mask = platform::GameObject::Find("PoliceStationManager/Room0/Shell/IncomeMarker/Mask")
+                                   ->GetComponent<platform::SpriteMask>();
   EXPECT_NEAR(mask->alphaCutoff, 0.25f, 1e-3) << "three quarters of the hour gone";
 }
 

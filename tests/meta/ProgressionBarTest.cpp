@@ -61,8 +61,8 @@ TEST_F(ProgressionBarTest, EveryStepHasItsDotsAndTheFillStopsOnEachDot) {
   EXPECT_EQ(bar->emptyDotCount(), 4u);
   EXPECT_EQ(bar->completeDotCount(), 4u);
   // Spacing (600 - 40 x 4) / 5 = 88: dots end at 128, 256, 384, 512 (plus the bar's height).
-  const std::vector<float> expected = {40.0f / 600.0f, 168.0f / 600.0f, 296.0f / 600.0f, 424.0f / 600.0f,
-                                       552.0f / 600.0f, 1.0f};
+  const std::vector<float> expected = {40.0f / 600.0f,  168.0f / 600.0f, 296.0f / 600.0f,
+                                       424.0f / 600.0f, 552.0f / 600.0f, 1.0f};
   ASSERT_EQ(bar->progressionStates().size(), expected.size());
   for (size_t k = 0; k < expected.size(); ++k) EXPECT_NEAR(bar->progressionStates()[k], expected[k], 1e-5f) << k;
 

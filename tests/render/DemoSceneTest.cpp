@@ -10,28 +10,27 @@
 #include <string>
 
 #include "channel/PublisherMessagePump.h"
+#include "content/Content.h"
 #include "content/demo/DemoScene.h"
 #include "data/Constant.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/host/AdOverlay.h"
+#include "platform/host/DesktopPublisherHost.h"
+#include "platform/host/PublisherOverlay.h"
+#include "platform/input/InputSystem.h"
 #include "platform/io/AssetPaths.h"
 #include "platform/render/Camera.h"
-#include "platform/host/DesktopPublisherHost.h"
-#include "platform/setup/DeviceServices.h"
-#include "platform/setup/DeviceServices.h"
-#include "platform/setup/EngineSetup.h"
-#include "platform/core/GameObject.h"
-#include "platform/ui/Image.h"
-#include "platform/input/InputSystem.h"
-#include "platform/host/PublisherOverlay.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/ui/Text.h"
-#include "platform/core/Time.h"
 #include "platform/sdl/SdlImageLoader.h"
 #include "platform/sdl/SdlRenderDevice.h"
 #include "platform/sdl/SdlTextRasterizer.h"
-#include "content/Content.h"
+#include "platform/setup/DeviceServices.h"
+#include "platform/setup/EngineSetup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "support/TestWorld.h"
 
 using platform::Color32;
@@ -214,7 +213,7 @@ TEST(DemoScene, TheVideoButtonShowsThePublishersAnswer) {
     const char* shown;
   };
   for (const Case& c : {Case{platform::AdsMode::Ready, content::DemoScene::kRewarded},
-                         Case{platform::AdsMode::Fail, content::DemoScene::kClosed}}) {
+                        Case{platform::AdsMode::Fail, content::DemoScene::kClosed}}) {
     SCOPED_TRACE(c.shown);
     DemoRun run(c.ads);
     run.Step();

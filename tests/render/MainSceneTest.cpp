@@ -10,9 +10,9 @@
 
 #include "app/ApplicationManager.h"
 #include "app/MainSceneManager.h"
-#include "data/GameDatas.h"
 #include "channel/PublisherMessagePump.h"
 #include "content/Content.h"
+#include "data/GameDatas.h"
 #include "meta/GuidePanel.h"
 #include "meta/MainPanel.h"
 #include "meta/PoliceStationPanel.h"
@@ -141,9 +141,9 @@ TEST(MainScene, TheMainPanelShowsItsSkin) {
     const char* name;
     Color32 skin;
   };
-  for (const Button& b : {Button{"main_police_station", {0x4A, 0x90, 0xE2, 255}},
-                          Button{"main_most_wanted", {0xE5, 0x51, 0x4A, 255}},
-                          Button{"main_vip", {0x8E, 0x6C, 0xCF, 255}}, Button{"main_settings", {0xA7, 0xB1, 0xBA, 255}}}) {
+  for (const Button& b :
+       {Button{"main_police_station", {0x4A, 0x90, 0xE2, 255}}, Button{"main_most_wanted", {0xE5, 0x51, 0x4A, 255}},
+        Button{"main_vip", {0x8E, 0x6C, 0xCF, 255}}, Button{"main_settings", {0xA7, 0xB1, 0xBA, 255}}}) {
     SCOPED_TRACE(b.name);
     EXPECT_GT(run.CountNear(BoxOf(std::string(kBottomRow) + b.name), b.skin, 40), 1500);
   }

@@ -29,6 +29,7 @@
 #include "minigames/photo/PhotoMinigameManager.h"
 #include "minigames/puzzle/PuzzleMinigameManager.h"
 #include "minigames/rotate/RotateMinigameManager.h"
+#include "platform/core/Engine.h"
 #include "platform/core/FindObjects.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
@@ -40,7 +41,6 @@
 #include "platform/sdl/SdlRenderDevice.h"
 #include "platform/sdl/SdlTextRasterizer.h"
 #include "platform/setup/DeviceServices.h"
-#include "platform/core/Engine.h"
 #include "platform/setup/EngineSetup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -329,7 +329,8 @@ TEST(MinigameScenes, TheDNATubeShowsItsLayersAsMergedLiquidInTheirColours) {
       const auto& sprite = panel->m_colorsButtons[i]->m_icon->sprite;
       ASSERT_TRUE(sprite);
       names.insert(sprite->name);
-      const auto* band = panel->m_liquidImagesRectT[i]->transform().GetChild(0)->gameObject().GetComponent<platform::Image>();
+      const auto* band =
+          panel->m_liquidImagesRectT[i]->transform().GetChild(0)->gameObject().GetComponent<platform::Image>();
       EXPECT_EQ(band->sprite->name, sprite->name);
       for (const LiquidLayerSymbol* layer : symbols) {
         if (layer->m_layer.get() == dna->m_liquidRenderers[i].get()) {
@@ -349,4 +350,3 @@ TEST(MinigameScenes, TheDNATubeShowsItsLayersAsMergedLiquidInTheirColours) {
 }
 
 }  // namespace
-

@@ -9,10 +9,10 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/render/Camera.h"
 #include "platform/core/GameObject.h"
-#include "platform/render/RenderSystem.h"
 #include "platform/core/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
 #include "platform/sdl/SdlRenderDevice.h"

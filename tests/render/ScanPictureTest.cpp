@@ -5,14 +5,14 @@
 
 #include <string>
 
-#include "content/minigames/scan/ScanStep.h"
 #include "content/minigames/scan/ScanCulpritStep.h"
+#include "content/minigames/scan/ScanStep.h"
 #include "minigames/scan/ScanAutoPlayer.h"
-#include "minigames/scan/ScanMinigameManager.h"
-#include "minigames/scan/ScanMinigamePanel.h"
 #include "minigames/scan/ScanCulpritAutoPlayer.h"
 #include "minigames/scan/ScanCulpritMinigameManager.h"
 #include "minigames/scan/ScanCulpritMinigamePanel.h"
+#include "minigames/scan/ScanMinigameManager.h"
+#include "minigames/scan/ScanMinigamePanel.h"
 #include "tests/render/MinigamePicture.h"
 
 namespace {

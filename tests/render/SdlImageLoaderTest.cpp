@@ -16,7 +16,8 @@ TEST(SdlImageLoaderTest, APngSavedAndLoadedKeepsEveryPixelAndAlpha) {
   PixelBuffer picture(5, 3);
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 5; ++x) {
-      picture.Set(x, y, {static_cast<uint8_t>(x * 50), static_cast<uint8_t>(y * 100), 7, static_cast<uint8_t>(255 - x * 60)});
+      picture.Set(x, y,
+                  {static_cast<uint8_t>(x * 50), static_cast<uint8_t>(y * 100), 7, static_cast<uint8_t>(255 - x * 60)});
     }
   }
   support::TempDir dir;

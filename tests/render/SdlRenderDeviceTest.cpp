@@ -22,7 +22,8 @@ const std::vector<uint32_t> kQuadIndices{0, 1, 2, 0, 2, 3};
 
 // A rectangle as two triangles, sampling the whole texture.
 std::vector<Vertex> Quad(float x, float y, float w, float h, Color32 tint = {255, 255, 255, 255}) {
-  return {{{x, y}, tint, {0, 0}}, {{x + w, y}, tint, {1, 0}}, {{x + w, y + h}, tint, {1, 1}}, {{x, y + h}, tint, {0, 1}}};
+  return {
+      {{x, y}, tint, {0, 0}}, {{x + w, y}, tint, {1, 0}}, {{x + w, y + h}, tint, {1, 1}}, {{x, y + h}, tint, {0, 1}}};
 }
 
 bool Near(Color32 a, Color32 b, int tolerance = 2) {

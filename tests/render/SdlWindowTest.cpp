@@ -130,9 +130,9 @@ TEST_F(SdlWindowTest, KeysAreReportedOncePerPressAndBackIsEscape) {
   Key(SDL_KEYDOWN, SDLK_F7);
   auto down = [](KeyCode k) { return PlatformEvent::Key(PlatformEventType::KeyDown, k); };
   EXPECT_EQ(window->PollEvents(),
-            (std::vector<PlatformEvent>{down(KeyCode::Escape), PlatformEvent::Key(PlatformEventType::KeyUp, KeyCode::Escape),
-                                        down(KeyCode::Escape), down(KeyCode::W), down(KeyCode::Left),
-                                        down(KeyCode::Unknown)}));
+            (std::vector<PlatformEvent>{
+                down(KeyCode::Escape), PlatformEvent::Key(PlatformEventType::KeyUp, KeyCode::Escape),
+                down(KeyCode::Escape), down(KeyCode::W), down(KeyCode::Left), down(KeyCode::Unknown)}));
 }
 
 TEST_F(SdlWindowTest, QuitAndTheAppLifecycleArrive) {

@@ -5,19 +5,19 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/io/AssetPaths.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasScaler.h"
 #include "platform/core/GameObject.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/io/AssetPaths.h"
 #include "platform/render/RenderContext.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Sprite.h"
-#include "platform/ui/Text.h"
 #include "platform/sdl/SdlImageLoader.h"
 #include "platform/sdl/SdlRenderDevice.h"
 #include "platform/sdl/SdlTextRasterizer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "support/TestWorld.h"
 
 using platform::Color;

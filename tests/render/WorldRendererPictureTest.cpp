@@ -121,4 +121,3 @@ TEST(WorldRendererPictureTest, AParticleTrailLeavesColouredPixelsAndTheSameSeedT
   EXPECT_TRUE(first == Trail(3));
   EXPECT_FALSE(first == Trail(4));
 }
-

@@ -168,8 +168,9 @@ TEST_F(ABTestingTest, TheStartReportsTestsThatCannotWork) {
   world.Step(2);
   EXPECT_TRUE(world.logs().Contains(platform::LogLevel::Error,
                                     "[ABTesting] You need to select a group for the old users for AB test : old"));
-  EXPECT_TRUE(world.logs().Contains(
-      platform::LogLevel::Error, "[ABTesting] You need to select an option when AB Test is finished, for ab test : end"));
+  EXPECT_TRUE(
+      world.logs().Contains(platform::LogLevel::Error,
+                            "[ABTesting] You need to select an option when AB Test is finished, for ab test : end"));
   EXPECT_FALSE(world.logs().Contains(": fine"));
 }
 

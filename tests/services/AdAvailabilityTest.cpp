@@ -58,8 +58,8 @@ TEST_F(AdAvailabilityTest, AnInterstitialNeedsAdsTheReferenceGroupOrAFinishedCas
     bool canWatch;
   };
   const Case cases[] = {
-      {true, "Ref", 0, true, true},    {true, "NoAd", 0, true, false}, {true, "NoAd", 1, true, true},
-      {false, "Ref", 3, true, false},  {true, "Ref", 3, false, false},
+      {true, "Ref", 0, true, true},   {true, "NoAd", 0, true, false}, {true, "NoAd", 1, true, true},
+      {false, "Ref", 3, true, false}, {true, "Ref", 3, false, false},
   };
   PlaceTheTestWithGroup("Ref");
   StartAdsWithEverythingReady();

@@ -45,8 +45,8 @@ class AdsCenterTest : public ::testing::Test {
   static ScriptedAdsProvider& Network() { return *ScriptedAdsProvider::current; }
 
   static void UseLoadingScreen() {
-    auto screen = std::make_shared<platform::Prefab>(
-        "Loading", [](platform::Transform* parent) -> platform::GameObject& {
+    auto screen =
+        std::make_shared<platform::Prefab>("Loading", [](platform::Transform* parent) -> platform::GameObject& {
           return platform::GameObject::Create("Loading", parent);
         });
     AdsCenter::SetLoadingScreen(screen, nullptr);
@@ -54,8 +54,8 @@ class AdsCenterTest : public ::testing::Test {
   static bool LoadingScreenShown() { return LoadingScreens() > 0; }
   static int LoadingScreens() {
     int count = 0;
-    platform::Engine::Get().world().ForEachObject([&count](platform::GameObject& o) { count += o.name == "Loading(Clone)"; },
-                                             false);
+    platform::Engine::Get().world().ForEachObject(
+        [&count](platform::GameObject& o) { count += o.name == "Loading(Clone)"; }, false);
     return count;
   }
 
@@ -144,11 +144,13 @@ TEST_F(AdsCenterTest, FailedLoadsAreRetriedAfterGrowingWaitsAndStopAtTheFifthFai
   AdsCenter::Instance->get()->LoadInterstitial();
   for (int frame = 0; frame < 30000; ++frame) {
     world.Step(1, 0.001);
-    if (Network().CallsOf("LoadInterstitial").size() > calledAt.size()) calledAt.push_back(platform::Time::unscaledTime());
+    if (Network().CallsOf("LoadInterstitial").size() > calledAt.size())
+      calledAt.push_back(platform::Time::unscaledTime());
   }
-  EXPECT_EQ(Network().CallsOf("LoadInterstitial"),
-            (std::vector<std::string>{"LoadInterstitial first 0", "LoadInterstitial retry 1", "LoadInterstitial retry 2",
-                                      "LoadInterstitial retry 3", "LoadInterstitial retry 4"}));
+  EXPECT_EQ(
+      Network().CallsOf("LoadInterstitial"),
+      (std::vector<std::string>{"LoadInterstitial first 0", "LoadInterstitial retry 1", "LoadInterstitial retry 2",
+                                "LoadInterstitial retry 3", "LoadInterstitial retry 4"}));
   ASSERT_EQ(calledAt.size(), 5u);
   const double waits[] = {1.0, 1.5, 2.25, 3.375};
   for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(calledAt[i + 1] - calledAt[i], waits[i], 0.003) << "retry " << i + 1;
@@ -176,9 +178,9 @@ TEST_F(AdsCenterTest, InterstitialsArePacedByTimeAndByGamesPlayed) {
   center.DisplayEndGameInterstitial();
   center.DisplayEndGameInterstitial();
   EXPECT_EQ(center.nbGamesCount(), 2);
-  EXPECT_TRUE(center.ShouldPlayInterstitial());   // third game
+  EXPECT_TRUE(center.ShouldPlayInterstitial());  // third game
   world.StepSeconds(30, 0.5);
-  EXPECT_TRUE(center.ShouldPlayInterstitial());   // over the maximum delay, games or not
+  EXPECT_TRUE(center.ShouldPlayInterstitial());  // over the maximum delay, games or not
 }
 
 TEST_F(AdsCenterTest, TheGamesCountIsKeptAcrossRestartsAndAnAdResetsIt) {

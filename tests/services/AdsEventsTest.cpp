@@ -42,11 +42,11 @@ TEST_F(AdsEventsTest, AKeyIsTheStepAndTheLowerCaseAdType) {
   std::vector<std::pair<std::string, double>> sent;
   for (const Json& event : Sent()) sent.emplace_back(event["key"], event["parameters"]["value"]);
   EXPECT_EQ(sent, (std::vector<std::pair<std::string, double>>{{"print banner", 1},
-                                                                {"shown interstitial", 1},
-                                                                {"request rewarded", 1},
-                                                                {"loaded ads", 1},
-                                                                {"Request retry rewarded", 3},
-                                                                {"Request retry banner", 1}}));
+                                                               {"shown interstitial", 1},
+                                                               {"request rewarded", 1},
+                                                               {"loaded ads", 1},
+                                                               {"Request retry rewarded", 3},
+                                                               {"Request retry banner", 1}}));
 }
 
 TEST_F(AdsEventsTest, TheParametersAreTheLocationTheInterstitialIndexThenTheCallersOwn) {

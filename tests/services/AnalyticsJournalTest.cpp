@@ -7,9 +7,8 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
-#include "platform/setup/DeviceServices.h"
-#include "platform/setup/DeviceServices.h"
 #include "platform/core/Json.h"
+#include "platform/setup/DeviceServices.h"
 #include "services/GameEvents.h"
 #include "support/TestWorld.h"
 

@@ -307,8 +307,7 @@ TEST(CircularLinkedListTest, CopyToRefusesAMissingArrayABadIndexAndTooLittleRoom
 
   EXPECT_EQ(ErrorText<ArgumentNullException>([&] { ring.CopyTo(nullptr, 0); }), "array");
   for (int index : {-1, 4}) {
-    EXPECT_EQ(ErrorText<ArgumentOutOfRangeException>([&] { ring.CopyTo(&array, index); }), "arrayIndex")
-        << index;
+    EXPECT_EQ(ErrorText<ArgumentOutOfRangeException>([&] { ring.CopyTo(&array, index); }), "arrayIndex") << index;
   }
   EXPECT_THROW(ring.CopyTo(&array, 2), ArgumentException);
   EXPECT_EQ(array, (Strings{"-", "-", "-"}));

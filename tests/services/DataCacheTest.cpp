@@ -83,8 +83,8 @@ TEST_F(DataCacheTest, AnEntryLivesForItsLifetimeInEveryUnitAndThenStaysStoredBut
     TIME_UNIT unit;
     double seconds;  // one unit, in seconds
   };
-  const Case cases[] = {{TIME_UNIT::Milliseconds, 0.001}, {TIME_UNIT::Seconds, 1},   {TIME_UNIT::Minutes, 60},
-                        {TIME_UNIT::Hours, 3600},          {TIME_UNIT::Days, 86400}, {TIME_UNIT::Months, 2592000}};
+  const Case cases[] = {{TIME_UNIT::Milliseconds, 0.001}, {TIME_UNIT::Seconds, 1},  {TIME_UNIT::Minutes, 60},
+                        {TIME_UNIT::Hours, 3600},         {TIME_UNIT::Days, 86400}, {TIME_UNIT::Months, 2592000}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.seconds);
     const std::string key = "timed" + std::to_string(c.seconds);
@@ -236,7 +236,7 @@ TEST_F(DataCacheTest, AnotherWorkspaceStoresUnderItsNameAndKeepsItsOwnIndexText)
 }
 
 TEST_F(DataCacheTest, AWriteFromAnotherThreadIsReadAtOnceAndStoredInTheNextFrame) {
-  DataCache::Initialize();                   // the test thread is the game's main thread
+  DataCache::Initialize();                    // the test thread is the game's main thread
   MainThreadExecutor::ExecuteInFrame([] {});  // the executor exists, as it does in the game
   std::thread worker([] { DataCache::CacheValue("from worker", 9); });
   worker.join();

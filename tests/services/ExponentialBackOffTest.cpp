@@ -21,8 +21,10 @@ class ExponentialBackOffTest : public ::testing::Test {
   };
 
   // The ads' settings: 1 s, times 1.5, at most 5.
-  ExponentialBackOff backOff{[this](int repeat) { runs.push_back({repeat, platform::Time::unscaledTime()}); }, 1.0f,
-                             1.5f, 5};
+  ExponentialBackOff backOff{[this](int repeat) {
+                               runs.push_back({repeat, platform::Time::unscaledTime()});
+                             },
+                             1.0f, 1.5f, 5};
   support::TestWorld world;
   std::vector<Run> runs;
 };
@@ -78,8 +80,11 @@ TEST_F(ExponentialBackOffTest, StartRunsTheActionAtOnceWithZeroAndCancelsAWait) 
 }
 
 TEST_F(ExponentialBackOffTest, ARetryThatIsDueAfterTheBackOffIsGoneDoesNothing) {
-  auto shortLived = std::make_unique<ExponentialBackOff>([this](int repeat) { runs.push_back({repeat, 0}); }, 1.0f,
-                                                         1.5f, 5);
+  auto shortLived = std::make_unique<ExponentialBackOff>(
+      [this](int repeat) {
+        runs.push_back({repeat, 0});
+      },
+      1.0f, 1.5f, 5);
   shortLived->Failed();
   shortLived.reset();
   world.StepSeconds(2, 0.05);

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/BuildScope.h"
-#include "platform/core/Engine.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
+#include "platform/core/BuildScope.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/World.h"
@@ -186,17 +186,18 @@ TEST_F(GDPRConsentTest, ThePrivacyPageOpensOnlyWhileTheQuestionIsOpen) {
 
 TEST_F(GDPRConsentTest, APopupWithAnAnimatorPlaysItsClosingAndGoesASecondLater) {
   canvas = &platform::GameObject::Create("Canvas");
-  auto popup = std::make_shared<platform::Prefab>("GDPRPopup", [](platform::Transform* parent) -> platform::GameObject& {
-    platform::GameObject& object = platform::GameObject::Create("GDPRPopup", parent);
-    auto controller = std::make_shared<platform::AnimatorController>();
-    controller->AddTrigger("Close");
-    controller->AddState("Shown");
-    controller->AddState("Closing");
-    controller->AddTransition("Shown", "Closing").If("Close");
-    object.AddComponent<platform::Animator>().runtimeAnimatorController = controller;
-    object.AddComponent<GDPRPopup>();
-    return object;
-  });
+  auto popup =
+      std::make_shared<platform::Prefab>("GDPRPopup", [](platform::Transform* parent) -> platform::GameObject& {
+        platform::GameObject& object = platform::GameObject::Create("GDPRPopup", parent);
+        auto controller = std::make_shared<platform::AnimatorController>();
+        controller->AddTrigger("Close");
+        controller->AddState("Shown");
+        controller->AddState("Closing");
+        controller->AddTransition("Shown", "Closing").If("Close");
+        object.AddComponent<platform::Animator>().runtimeAnimatorController = controller;
+        object.AddComponent<GDPRPopup>();
+        return object;
+      });
   AdsCenter::SetCustomGDPR(popup, &canvas->transform());
   AdsCenter& center = Start();
   Network().needsConsent = true;

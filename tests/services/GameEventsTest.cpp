@@ -116,9 +116,9 @@ TEST_F(GameEventsTest, AttemptsCountUntilTheLevelIsWonAndReplaysCountAsRetries) 
   Restart();
   PlayCase("classic", 3, COMPLETION_STATUS::COMPLETE);
   world.Step();
-  EXPECT_EQ(ProbeProvider::Keys(), (std::vector<std::string>{"reachability", "session count", "play skin",
-                                                             "game started", "game ended", "game score",
-                                                             "game retry", "game time"}));
+  EXPECT_EQ(ProbeProvider::Keys(),
+            (std::vector<std::string>{"reachability", "session count", "play skin", "game started", "game ended",
+                                      "game score", "game retry", "game time"}));
   EXPECT_EQ(DataCache::GetJSONObject(GameEvents::EVENTS_CACHEKEY).value()["numberOfRetries"],
             Json::parse(R"({"classic3": 1})"));
 }
@@ -130,7 +130,8 @@ TEST_F(GameEventsTest, ACaseSendsItsStartEndScoreAndTimeWithModeAndLevel) {
   GameEvents::EndGame(COMPLETION_STATUS::FAIL, 5, "MainMenuButton", 100);
   world.Step();
   EXPECT_EQ(ProbeProvider::ParametersOf("play skin"), Json::parse(R"({"name": "FamousCase", "value": 1.0})"));
-  EXPECT_EQ(ProbeProvider::ParametersOf("game started"), Json::parse(R"({"mode": "famous", "level": 7, "value": 1.0})"));
+  EXPECT_EQ(ProbeProvider::ParametersOf("game started"),
+            Json::parse(R"({"mode": "famous", "level": 7, "value": 1.0})"));
   EXPECT_EQ(ProbeProvider::ParametersOf("game ended"),
             Json::parse(R"({"mode": "famous", "score": 5.0, "status": "FAIL", "level": 7,
                             "deathItem": "MainMenuButton", "completion": 100, "value": 1.0})"));
@@ -209,5 +210,6 @@ TEST_F(GameEventsTest, StarsAndAchievementsCarryTheirCounts) {
   world.Step();
   EXPECT_EQ(ProbeProvider::ParametersOf("stars")["value"], 12.0);
   EXPECT_EQ(ProbeProvider::ParametersOf("stage stars"), Json::parse(R"({"level": 4, "value": 3.0})"));
-  EXPECT_EQ(ProbeProvider::ParametersOf("achievement unlocked"), Json::parse(R"({"name": "first case", "value": 5.0})"));
+  EXPECT_EQ(ProbeProvider::ParametersOf("achievement unlocked"),
+            Json::parse(R"({"name": "first case", "value": 5.0})"));
 }

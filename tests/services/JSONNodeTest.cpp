@@ -33,9 +33,9 @@ TEST(JSONNodeTest, KindsOfNodes) {
     Json json;
     JSONNodeKind kind;
   };
-  const Case cases[] = {{Json(), JSONNodeKind::Null},           {Json::object(), JSONNodeKind::Object},
-                        {Json::array(), JSONNodeKind::Array},   {Json("a"), JSONNodeKind::String},
-                        {Json(3), JSONNodeKind::Number},        {Json(true), JSONNodeKind::Boolean}};
+  const Case cases[] = {{Json(), JSONNodeKind::Null},         {Json::object(), JSONNodeKind::Object},
+                        {Json::array(), JSONNodeKind::Array}, {Json("a"), JSONNodeKind::String},
+                        {Json(3), JSONNodeKind::Number},      {Json(true), JSONNodeKind::Boolean}};
   for (const Case& test : cases) EXPECT_EQ(JSONNode(test.json).Kind(), test.kind) << test.json.dump();
 
   EXPECT_EQ(JSONNode(std::make_shared<Clue>()).Kind(), JSONNodeKind::Object);

@@ -104,8 +104,10 @@ TEST_F(PromiseExtensionsTest, ChainedThenPassesBothRejectionsOn) {
     });
     std::string error;
     after.Catch([&](const PromiseError& e) { error = e.message; });
-    if (c.firstFails) source.Reject("first failed");
-    else source.Resolve();
+    if (c.firstFails)
+      source.Reject("first failed");
+    else
+      source.Resolve();
     world.Step();
     EXPECT_EQ(error, c.firstFails ? "first failed" : "next failed");
     EXPECT_EQ(nextCalled, !c.firstFails);
@@ -145,8 +147,10 @@ TEST_F(PromiseExtensionsTest, FinallyQueuesTheActionEitherWayAndSettlesOnceItIsQ
     Promise<int> source;
     bool ran = false;
     Promise<int> after = PromiseExtensions::FinallyInMainThread(source, [&] { ran = true; });
-    if (reject) source.Reject("closed");
-    else source.Resolve(1);
+    if (reject)
+      source.Reject("closed");
+    else
+      source.Resolve(1);
     EXPECT_FALSE(after.IsPending()) << "the answer settles like the promise, before the action runs";
     EXPECT_EQ(after.IsRejected(), reject);
     EXPECT_FALSE(ran);

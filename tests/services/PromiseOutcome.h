@@ -31,8 +31,10 @@ class Outcome {
   bool resolved() const { return m_state->resolved; }
   // The value once resolved; none before or after a rejection.
   auto value() const {
-    if constexpr (std::is_void_v<T>) return m_state->resolved;
-    else return m_state->value;
+    if constexpr (std::is_void_v<T>)
+      return m_state->resolved;
+    else
+      return m_state->value;
   }
   std::optional<std::string> error() const { return m_state->error; }
 

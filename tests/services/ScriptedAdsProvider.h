@@ -103,8 +103,10 @@ class ScriptedAdsProvider : public Brannock::Services::ExternalServices::Ads::IA
   platform::Promise<bool> Load(const std::string& what, bool fromExpo, int nbRepeat) {
     calls.push_back(what + (fromExpo ? " retry " : " first ") + std::to_string(nbRepeat));
     platform::Promise<bool> load;
-    if (holdLoads) pendingLoads.push_back(load);
-    else load.Resolve(loadResult);
+    if (holdLoads)
+      pendingLoads.push_back(load);
+    else
+      load.Resolve(loadResult);
     return load;
   }
 };

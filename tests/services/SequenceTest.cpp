@@ -95,8 +95,10 @@ TEST_F(SequenceTest, GameTimeDelaysStandStillAtTimeScaleZeroButRealTimeOnesDoNot
     SCOPED_TRACE(c.name);
     journal.clear();
     auto sequence = Sequence::Create();
-    if (c.realTime) sequence->AddRealTimeDelay(1);
-    else sequence->AddDelay(1);
+    if (c.realTime)
+      sequence->AddRealTimeDelay(1);
+    else
+      sequence->AddDelay(1);
     sequence->AddAction(Note("after"));
     sequence->Run(0);
     Time::SetTimeScale(0);
@@ -128,7 +130,10 @@ TEST_F(SequenceTest, WaitUntilChecksOncePerFrameUntilTheConditionHolds) {
 TEST_F(SequenceTest, AWaitConditionOwningItsDataIsDestroyedOnceWhenTheWaitEnds) {
   auto open = std::make_shared<bool>(false);
   std::string suspect = "the suspect with the grey coat and the umbrella";
-  Sequence::Create()->WaitUntil([open, suspect] { return *open && !suspect.empty(); }).AddAction(Note("through")).Run(0);
+  Sequence::Create()
+      ->WaitUntil([open, suspect] { return *open && !suspect.empty(); })
+      .AddAction(Note("through"))
+      .Run(0);
   world.Step(2);
   *open = true;
   world.Step(3);
@@ -142,8 +147,8 @@ TEST_F(SequenceTest, StopEndsAfterThePassAndStopNowBeforeTheNextStep) {
     void (Sequence::*stop)();
     std::vector<std::string> expected;
   };
-  for (const Case& c : {Case{"Stop", &Sequence::Stop, {"first", "second"}},
-                        Case{"StopNow", &Sequence::StopNow, {"first"}}}) {
+  for (const Case& c :
+       {Case{"Stop", &Sequence::Stop, {"first", "second"}}, Case{"StopNow", &Sequence::StopNow, {"first"}}}) {
     SCOPED_TRACE(c.name);
     journal.clear();
     auto sequence = Sequence::Create();

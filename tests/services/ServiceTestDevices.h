@@ -6,13 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/Engine.h"
 #include "platform/core/ClassRegistry.h"
-#include "platform/setup/DeviceServices.h"
-#include "platform/setup/DeviceServices.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Json.h"
 #include "platform/device/RecordingAnalyticsSdk.h"
 #include "platform/device/RecordingAttributionSdk.h"
+#include "platform/setup/DeviceServices.h"
 #include "services/AnalyticsCenter.h"
 #include "services/IAnalyticsProvider.h"
 
@@ -20,7 +19,9 @@ namespace servicetest {
 
 class ScriptedDevices {
  public:
-  ScriptedDevices() : devices(platform::DeviceServices::Scripted()) { platform::Engine::Provide<platform::DeviceServices>(&devices); }
+  ScriptedDevices() : devices(platform::DeviceServices::Scripted()) {
+    platform::Engine::Provide<platform::DeviceServices>(&devices);
+  }
   ~ScriptedDevices() { platform::Engine::Provide<platform::DeviceServices>(nullptr); }
   ScriptedDevices(const ScriptedDevices&) = delete;
   ScriptedDevices& operator=(const ScriptedDevices&) = delete;

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/io/AssetPaths.h"
 #include "platform/core/Log.h"
+#include "platform/io/AssetPaths.h"
 #include "support/TestWorld.h"
 
 namespace fs = std::filesystem;

@@ -47,7 +47,8 @@ TEST(SoundClipsTest, NotesNameTheirPitch) {
   };
   const Case cases[] = {{"A4", 440.0}, {"A3", 220.0}, {"C4", 261.626}, {"C#5", 554.365}, {"Bb3", 233.082}};
   for (const Case& c : cases) EXPECT_NEAR(sfxgen::ClipRecipe::NoteFrequency(c.note), c.hertz, 0.01) << c.note;
-  for (const char* bad : {"H4", "A", "C#", "x"}) EXPECT_THROW(sfxgen::ClipRecipe::NoteFrequency(bad), std::runtime_error) << bad;
+  for (const char* bad : {"H4", "A", "C#", "x"})
+    EXPECT_THROW(sfxgen::ClipRecipe::NoteFrequency(bad), std::runtime_error) << bad;
 }
 
 TEST(SoundClipsTest, ALoopedClipMustHoldItsVoices) {

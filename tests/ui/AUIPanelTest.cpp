@@ -86,7 +86,7 @@ TEST_F(PanelBarsTest, ABarFadesWhenItIsNearAPointALittleAboveTheMovingFinger) {
     bool bottomFades;  // the bottom bar at -4
   };
   const Case cases[] = {
-      {0.85f, true, false},  {0.75f, false, false}, {4.75f, true, false},  {4.85f, false, false},
+      {0.85f, true, false},  {0.75f, false, false},  {4.75f, true, false},  {4.85f, false, false},
       {-3.25f, false, true}, {-2.15f, false, false}, {-7.15f, false, true}, {-7.25f, false, false},
   };
   manager->OpenPanel<MissionPanel>();

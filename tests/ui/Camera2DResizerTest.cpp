@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/render/Camera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
+#include "platform/render/Camera.h"
 #include "support/TestWorld.h"
 #include "ui/Camera2DResizer.h"
 
@@ -57,19 +57,18 @@ TEST_P(CameraFit, FitsWhenCreated) {
 
 const Rect kFull{0, 0, 1, 1};
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, CameraFit,
-    ::testing::Values(
-        // the design's own shape: nothing to fit, whatever the modes
-        FitRow{540, 960, Mode::Zoom, Mode::Crop, 5.0f, kFull},
-        // narrower (0.45 against 0.5625, r = 0.8)
-        FitRow{540, 1200, Mode::Crop, Mode::Zoom, 6.25f, kFull},
-        FitRow{540, 1200, Mode::Zoom, Mode::Crop, 5.0f, Rect{0, 0.1f, 1, 0.8f}},
-        FitRow{540, 1200, Mode::Zoom, Mode::None, 5.0f, kFull},
-        // wider (0.75 against 0.5625, r = 0.75)
-        FitRow{720, 960, Mode::Zoom, Mode::Crop, 3.75f, kFull},
-        FitRow{720, 960, Mode::Crop, Mode::Zoom, 5.0f, Rect{0.125f, 0, 0.75f, 1}},
-        FitRow{720, 960, Mode::None, Mode::Zoom, 5.0f, kFull}));
+INSTANTIATE_TEST_SUITE_P(Screens, CameraFit,
+                         ::testing::Values(
+                             // the design's own shape: nothing to fit, whatever the modes
+                             FitRow{540, 960, Mode::Zoom, Mode::Crop, 5.0f, kFull},
+                             // narrower (0.45 against 0.5625, r = 0.8)
+                             FitRow{540, 1200, Mode::Crop, Mode::Zoom, 6.25f, kFull},
+                             FitRow{540, 1200, Mode::Zoom, Mode::Crop, 5.0f, Rect{0, 0.1f, 1, 0.8f}},
+                             FitRow{540, 1200, Mode::Zoom, Mode::None, 5.0f, kFull},
+                             // wider (0.75 against 0.5625, r = 0.75)
+                             FitRow{720, 960, Mode::Zoom, Mode::Crop, 3.75f, kFull},
+                             FitRow{720, 960, Mode::Crop, Mode::Zoom, 5.0f, Rect{0.125f, 0, 0.75f, 1}},
+                             FitRow{720, 960, Mode::None, Mode::Zoom, 5.0f, kFull}));
 
 class CameraRefit : public ::testing::Test {
  protected:

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "platform/ui/CanvasGroup.h"
+#include "UiObjects.h"
 #include "platform/core/Log.h"
+#include "platform/ui/CanvasGroup.h"
 #include "support/TestWorld.h"
 #include "ui/CanvasGroupFade.h"
-#include "UiObjects.h"
 
 namespace {
 
@@ -23,7 +23,9 @@ class CanvasGroupFading : public ::testing::Test {
   }
   ~CanvasGroupFading() override { platform::Log::SetLevel(platform::LogLevel::Info); }
 
-  bool Settle() { return world.StepUntil([&] { return !fade->isInLerp(); }, 600); }
+  bool Settle() {
+    return world.StepUntil([&] { return !fade->isInLerp(); }, 600);
+  }
 
   support::TestWorld world;
   platform::GameObject* object = nullptr;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "UiObjects.h"
 #include "platform/ui/Image.h"
 #include "support/TestWorld.h"
 #include "ui/ImageColorLerp.h"
-#include "UiObjects.h"
 
 using platform::Color;
 
@@ -22,7 +22,9 @@ class ColorGlide : public ::testing::Test {
     glide->SetColor(0, true);
   }
 
-  bool Arrive() { return world.StepUntil([&] { return !glide->isInLerp(); }, 600); }
+  bool Arrive() {
+    return world.StepUntil([&] { return !glide->isInLerp(); }, 600);
+  }
 
   support::TestWorld world;
   platform::Image* image = nullptr;

@@ -6,10 +6,10 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/anim/Animator.h"
-#include "platform/render/Camera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
 #include "support/TestWorld.h"
 #include "ui/AnimationEvent.h"
 #include "ui/AutoDestroy.h"

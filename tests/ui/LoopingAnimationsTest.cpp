@@ -2,17 +2,17 @@
 
 #include <cmath>
 
+#include "UiObjects.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
-#include "platform/core/Time.h"
 #include "support/TestWorld.h"
 #include "ui/AutoAnimateColor.h"
 #include "ui/AutoAnimateRectPos.h"
 #include "ui/AutoAnimateTextAlpha.h"
 #include "ui/AutoAnimateTextColor.h"
 #include "ui/RawImgScroll.h"
-#include "UiObjects.h"
 
 using platform::Color;
 using uitest::RectOf;

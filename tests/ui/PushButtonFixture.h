@@ -9,17 +9,16 @@
 
 #include "audio/AudioMrg.h"
 #include "audio/UISounds.h"
-#include "platform/core/BuildScope.h"
-#include "platform/core/Engine.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/setup/DeviceServices.h"
-#include "platform/setup/DeviceServices.h"
+#include "platform/audio/NullAudioDevice.h"
+#include "platform/core/BuildScope.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Resources.h"
 #include "platform/core/World.h"
-#include "platform/audio/NullAudioDevice.h"
 #include "platform/device/RecordingHaptics.h"
+#include "platform/setup/DeviceServices.h"
 #include "tests/platform/ui/UiFixture.h"
 #include "ui/PushButton.h"
 
@@ -31,8 +30,7 @@ class PushButtonFixture : public uitest::UiFixture {
  protected:
   PushButtonFixture() : devices(platform::DeviceServices::Scripted()) {
     platform::Engine::Provide<platform::DeviceServices>(&devices);
-    world.engine().AddSystem(
-        std::make_shared<platform::AudioSystem>(std::make_unique<platform::NullAudioDevice>()));
+    world.engine().AddSystem(std::make_shared<platform::AudioSystem>(std::make_unique<platform::NullAudioDevice>()));
     platform::Resources::Register("click", std::make_shared<platform::AudioClip>("click", 0.1));
     audio = &platform::GameObject::Create("AudioMrg").AddComponent<AudioMrg>();
     clickSource = &platform::GameObject::Create("Click").AddComponent<platform::AudioSource>();

@@ -12,8 +12,8 @@
 #include "app/ApplicationManager.h"
 #include "data/Constant.h"
 #include "data/GameDatas.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/host/ScriptedPublisherHost.h"
+#include "platform/ui/CanvasGroup.h"
 
 namespace panelstest {
 namespace {
@@ -75,7 +75,10 @@ TEST_F(PushButtonFixture, WithVibrationOffAClickPlaysNoHaptic) {
 
 TEST_F(PushButtonFixture, ANonInteractableButtonShowsItsOverlayAndDoesNotClick) {
   platform::Image* overlay = nullptr;
-  PushButton& button = MakeButton([&](PushButton& b) { overlay = &Part(b, "Disabled"); b.m_disableImage = overlay; });
+  PushButton& button = MakeButton([&](PushButton& b) {
+    overlay = &Part(b, "Disabled");
+    b.m_disableImage = overlay;
+  });
   EXPECT_FALSE(overlay->gameObject().activeSelf()) << "hidden while it can be pressed";
   int clicks = 0;
   button.onClick.Add([&clicks] { ++clicks; });
@@ -105,7 +108,10 @@ TEST_F(PushButtonFixture, StateColoursFadeEvenWhenTheButtonIsFirstShown) {
 
 TEST_F(PushButtonFixture, SettingTheIconToNoneHidesIt) {
   platform::Image* icon = nullptr;
-  PushButton& button = MakeButton([&](PushButton& b) { icon = &Part(b, "Icon"); b.m_icon = icon; });
+  PushButton& button = MakeButton([&](PushButton& b) {
+    icon = &Part(b, "Icon");
+    b.m_icon = icon;
+  });
   button.icon(nullptr);
   EXPECT_FALSE(icon->gameObject().activeSelf());
   auto sprite = platform::Sprite::Create(nullptr, platform::Rect(0, 0, 10, 10));
@@ -331,7 +337,8 @@ TEST_F(PushButtonFixture, HideFadesEverythingOutAndStopsRaycastsShowBringsThemBa
   PushButton& button = MakeButton([&](PushButton& b) {
     overlay = &Part(b, "Disabled");
     icon = &Part(b, "Icon");
-    label = &MakeRect("Label", b.transform(), {0.5f, 0.5f}, {0, 0}, {200, 100}).gameObject().AddComponent<platform::Text>();
+    label =
+        &MakeRect("Label", b.transform(), {0.5f, 0.5f}, {0, 0}, {200, 100}).gameObject().AddComponent<platform::Text>();
     b.m_disableImage = overlay;
     b.m_icon = icon;
     b.m_text = label;

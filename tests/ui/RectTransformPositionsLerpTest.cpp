@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "UiObjects.h"
 #include "support/TestWorld.h"
 #include "ui/RectTransformPositionsLerp.h"
-#include "UiObjects.h"
 
 using uitest::RectOf;
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "UiObjects.h"
 #include "support/TestWorld.h"
 #include "ui/RectTransformSizeLerp.h"
-#include "UiObjects.h"
 
 using uitest::RectOf;
 
@@ -23,7 +23,9 @@ class SizeGlide : public ::testing::Test {
 
   glm::vec2 size() const { return RectOf(*object).sizeDelta(); }
   size_t sequences() { return world.engine().coroutines().RunningCount(); }
-  bool Arrive() { return world.StepUntil([&] { return !glide->IsInLerp(); }, 600); }
+  bool Arrive() {
+    return world.StepUntil([&] { return !glide->IsInLerp(); }, 600);
+  }
 
   support::TestWorld world;
   platform::GameObject* object = nullptr;

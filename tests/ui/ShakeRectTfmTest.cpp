@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "UiObjects.h"
 #include "support/TestWorld.h"
 #include "ui/ShakeRectTfm.h"
-#include "UiObjects.h"
 
 using uitest::RectOf;
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "UiObjects.h"
 #include "platform/ui/Text.h"
 #include "support/TestWorld.h"
 #include "ui/TextUnderLine.h"
-#include "UiObjects.h"
 
 using uitest::RectOf;
 
@@ -46,8 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Labels, TextUnderlining,
                          ::testing::Values(UnderlineRow{"abcd", "_____"}, UnderlineRow{"ab", "___"},
                                            UnderlineRow{"abcde", "______"},
                                            // two full-width characters are as wide as four underscores
-                                           UnderlineRow{"\xE6\xA1\x88\xE4\xBB\xB6", "_____"},
-                                           UnderlineRow{"", "_"}));
+                                           UnderlineRow{"\xE6\xA1\x88\xE4\xBB\xB6", "_____"}, UnderlineRow{"", "_"}));
 
 TEST_F(TextUnderlining, LiesOverTheLabelInItsLook) {
   platform::Text& label = MakeLabel("abcd");

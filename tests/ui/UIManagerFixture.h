@@ -10,9 +10,9 @@
 #include "app/ASceneManager.h"
 #include "platform/core/BuildScope.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/World.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/core/World.h"
 #include "support/TestWorld.h"
 #include "tests/services/ServiceTestDevices.h"
 #include "ui/AConfirmPopup.h"
@@ -79,7 +79,8 @@ class UIManagerFixtureOf : public ::testing::Test {
     quitCase = &Place<QuitCasePopup>("QuitCasePopup", manager->m_popups);
     leaveGame = &Place<LeaveGamePopup>("LeaveGamePopup", manager->m_popups);
     currencyBar = &Place<CurrencyBar>("CurrencyBar", manager->m_topCanvases);
-    processing = &platform::GameObject::Create("ProcessingPopup", &root.transform()).AddComponent<Tarvel::UI::ProcessingPopup>();
+    processing =
+        &platform::GameObject::Create("ProcessingPopup", &root.transform()).AddComponent<Tarvel::UI::ProcessingPopup>();
     processing->gameObject().SetActive(false);
     manager->m_processingPopup = processing;
     scene = &platform::GameObject::Create("SceneManager").AddComponent<QuitRecorder>();

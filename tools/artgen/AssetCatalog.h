@@ -18,7 +18,7 @@ struct CatalogPicture {
   int number = 0;       // the {n} of the pattern it came from
   int width = 0;
   int height = 0;
-  uint64_t seed = 0;  // the group's seed plus the number
+  uint64_t seed = 0;               // the group's seed plus the number
   nlohmann::ordered_json drawing;  // the shapes of a "drawing" picture
 };
 

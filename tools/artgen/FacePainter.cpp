@@ -25,7 +25,9 @@ Point BoundaryPoint(int boundary) {
   return {FaceLayout::kCentre + FaceLayout::kHalfWidth[boundary], FaceLayout::StripBottom(boundary)};
 }
 
-Point Along(Point p, Point direction, double length) { return {p.x + direction.x * length, p.y + direction.y * length}; }
+Point Along(Point p, Point direction, double length) {
+  return {p.x + direction.x * length, p.y + direction.y * length};
+}
 
 Bezier Line(Point a, Point b) {
   return {a, {a.x + (b.x - a.x) / 3, a.y + (b.y - a.y) / 3}, {a.x + 2 * (b.x - a.x) / 3, a.y + 2 * (b.y - a.y) / 3}, b};

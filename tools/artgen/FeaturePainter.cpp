@@ -57,8 +57,9 @@ void FeaturePainter::DrawBrows(Canvas& canvas) const {
     const double inner = cx - side * 5, outer = cx + side * 5;
     cairo_new_path(cr);
     switch (m_face.brows) {
-      case 0: continue;  // none to speak of
-      case 2:            // arched
+      case 0:
+        continue;  // none to speak of
+      case 2:      // arched
         cairo_move_to(cr, inner, kBrowY + 1);
         cairo_curve_to(cr, inner + side * 3, kBrowY - 2.5, outer - side * 3, kBrowY - 2.5, outer, kBrowY + 0.5);
         break;
@@ -200,7 +201,10 @@ void FeaturePainter::DrawNose(Canvas& canvas) const {
   }
   cairo_new_path(cr);
   switch (m_face.nose) {
-    case 0: canvas.Circle(50, 50.5, 4.5); canvas.FillAndOutline(skin); break;
+    case 0:
+      canvas.Circle(50, 50.5, 4.5);
+      canvas.FillAndOutline(skin);
+      break;
     case 1:
       canvas.Ellipse(50, 52, 3.8, 3.0);
       canvas.FillAndOutline(skin);

@@ -90,7 +90,9 @@ void HairPainter::Draw(Canvas& canvas) const {
       canvas.Ellipse(80.5, low - 1.5, 2.6, 2.2);
       canvas.FillAndOutline(hair);
       break;
-    case 2: DrawCap(canvas, 1); break;
+    case 2:
+      DrawCap(canvas, 1);
+      break;
     case 3:  // spiky: points above a short cap
       for (int i = 0; i < 6; ++i) {
         const double x = 22 + i * 11.2;
@@ -108,7 +110,9 @@ void HairPainter::Draw(Canvas& canvas) const {
         canvas.FillAndOutline(hair);
       }
       break;
-    case 5: DrawCap(canvas, 2); break;
+    case 5:
+      DrawCap(canvas, 2);
+      break;
     case 6:  // mohawk on a shaved head
       cairo_move_to(cr, 44.5, low);
       cairo_curve_to(cr, 42, 10, 42, 4, 47, 2.8);
@@ -123,8 +127,12 @@ void HairPainter::Draw(Canvas& canvas) const {
       break;
     case 8:
     case 9:
-    case 10: DrawHat(canvas); break;
-    default: DrawCap(canvas, 0); break;
+    case 10:
+      DrawHat(canvas);
+      break;
+    default:
+      DrawCap(canvas, 0);
+      break;
   }
 }
 

@@ -17,7 +17,10 @@ void MouthPainter::Draw(Canvas& canvas) const {
   const double y = kMouthY;
   cairo_new_path(cr);
   switch (m_face.mouth) {
-    case 0: cairo_arc(cr, 50, y - 6, 9, 0.22 * M_PI, 0.78 * M_PI); canvas.StrokeBand(ink, 1.6, false); break;
+    case 0:
+      cairo_arc(cr, 50, y - 6, 9, 0.22 * M_PI, 0.78 * M_PI);
+      canvas.StrokeBand(ink, 1.6, false);
+      break;
     case 1:
       cairo_move_to(cr, 40, y - 3);
       cairo_line_to(cr, 60, y - 3);
@@ -29,9 +32,19 @@ void MouthPainter::Draw(Canvas& canvas) const {
         canvas.FillAndOutline(Palette::Get("gold"));
       }
       break;
-    case 2: cairo_arc(cr, 50, y + 8, 9, 1.25 * M_PI, 1.75 * M_PI); canvas.StrokeBand(ink, 1.6, false); break;
-    case 3: cairo_move_to(cr, 43, y); cairo_line_to(cr, 57, y); canvas.StrokeBand(ink, 1.6, false); break;
-    case 4: canvas.Ellipse(50, y, 3.5, 4.5); canvas.FillAndOutline(Palette::Get("black")); break;
+    case 2:
+      cairo_arc(cr, 50, y + 8, 9, 1.25 * M_PI, 1.75 * M_PI);
+      canvas.StrokeBand(ink, 1.6, false);
+      break;
+    case 3:
+      cairo_move_to(cr, 43, y);
+      cairo_line_to(cr, 57, y);
+      canvas.StrokeBand(ink, 1.6, false);
+      break;
+    case 4:
+      canvas.Ellipse(50, y, 3.5, 4.5);
+      canvas.FillAndOutline(Palette::Get("black"));
+      break;
     case 5:
       cairo_move_to(cr, 42, y + 1);
       cairo_curve_to(cr, 48, y + 3, 54, y + 2, 58, y - 3);
@@ -67,7 +80,10 @@ void MouthPainter::DrawMoustache(Canvas& canvas) const {
   const Colour hair = m_face.Tone(m_face.hair == "hair_white" ? "hair_grey" : m_face.hair);
   cairo_new_path(cr);
   switch (m_face.moustache) {
-    case 1: canvas.Ellipse(50, 64.5, 9, 2.8); canvas.FillAndOutline(hair); break;
+    case 1:
+      canvas.Ellipse(50, 64.5, 9, 2.8);
+      canvas.FillAndOutline(hair);
+      break;
     case 2:
       cairo_move_to(cr, 50, 62.5);
       cairo_curve_to(cr, 56, 61.5, 62, 64, 64, 62.5);
@@ -77,8 +93,13 @@ void MouthPainter::DrawMoustache(Canvas& canvas) const {
       cairo_close_path(cr);
       canvas.FillAndOutline(hair);
       break;
-    case 3: cairo_move_to(cr, 42, 64); cairo_line_to(cr, 58, 64); canvas.StrokeBand(hair, 1.2, true); break;
-    default: break;
+    case 3:
+      cairo_move_to(cr, 42, 64);
+      cairo_line_to(cr, 58, 64);
+      canvas.StrokeBand(hair, 1.2, true);
+      break;
+    default:
+      break;
   }
 }
 

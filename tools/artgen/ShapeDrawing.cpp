@@ -26,7 +26,8 @@ void ShapeDrawing::DrawChildren(const nlohmann::ordered_json& shapes) {
 
 std::vector<double> ShapeDrawing::Numbers(const nlohmann::ordered_json& value, size_t count, const char* what) {
   std::vector<double> numbers = value.get<std::vector<double>>();
-  if (numbers.size() < count) throw std::runtime_error(std::string(what) + " needs " + std::to_string(count) + " numbers");
+  if (numbers.size() < count)
+    throw std::runtime_error(std::string(what) + " needs " + std::to_string(count) + " numbers");
   return numbers;
 }
 
@@ -233,10 +234,25 @@ void ShapeDrawing::BuildSvgPath(const std::string& text) {
   while (i < tokens.size()) {
     if (std::isalpha(static_cast<unsigned char>(tokens[i][0]))) command = tokens[i++][0];
     switch (command) {
-      case 'M': x = number(); y = number(); cairo_move_to(cr, x, y); command = 'L'; break;
-      case 'L': x = number(); y = number(); cairo_line_to(cr, x, y); break;
-      case 'H': x = number(); cairo_line_to(cr, x, y); break;
-      case 'V': y = number(); cairo_line_to(cr, x, y); break;
+      case 'M':
+        x = number();
+        y = number();
+        cairo_move_to(cr, x, y);
+        command = 'L';
+        break;
+      case 'L':
+        x = number();
+        y = number();
+        cairo_line_to(cr, x, y);
+        break;
+      case 'H':
+        x = number();
+        cairo_line_to(cr, x, y);
+        break;
+      case 'V':
+        y = number();
+        cairo_line_to(cr, x, y);
+        break;
       case 'C': {
         const double x1 = number(), y1 = number(), x2 = number(), y2 = number();
         x = number();
@@ -252,8 +268,12 @@ void ShapeDrawing::BuildSvgPath(const std::string& text) {
         y = ey;
         break;
       }
-      case 'Z': cairo_close_path(cr); command = 0; break;
-      default: throw std::runtime_error("unknown path command in '" + text + "'");
+      case 'Z':
+        cairo_close_path(cr);
+        command = 0;
+        break;
+      default:
+        throw std::runtime_error("unknown path command in '" + text + "'");
     }
   }
 }

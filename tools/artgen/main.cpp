@@ -35,13 +35,20 @@ Options ParseOptions(int argc, char** argv) {
   Options o;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string key = argv[i], value = argv[i + 1];
-    if (key == "--catalog") o.catalog = value;
-    else if (key == "--out") o.out = value;
-    else if (key == "--faces") o.faces = value;
-    else if (key == "--overrides") o.overrides = value;
-    else if (key == "--stamp") o.stamp = value;
-    else if (key == "--only") o.only = value;
-    else throw std::runtime_error("unknown option " + key);
+    if (key == "--catalog")
+      o.catalog = value;
+    else if (key == "--out")
+      o.out = value;
+    else if (key == "--faces")
+      o.faces = value;
+    else if (key == "--overrides")
+      o.overrides = value;
+    else if (key == "--stamp")
+      o.stamp = value;
+    else if (key == "--only")
+      o.only = value;
+    else
+      throw std::runtime_error("unknown option " + key);
   }
   if (o.catalog.empty() || o.out.empty()) throw std::runtime_error("usage: artgen --catalog <file> --out <dir> ...");
   return o;

@@ -34,8 +34,8 @@ bool WavWriter::Write(const std::string& path, const std::vector<float>& samples
   Put16(out, 1);  // mono
   Put32(out, static_cast<uint32_t>(sampleRate));
   Put32(out, static_cast<uint32_t>(sampleRate) * 2);  // bytes a second
-  Put16(out, 2);                                       // bytes a frame
-  Put16(out, 16);                                      // bits a sample
+  Put16(out, 2);                                      // bytes a frame
+  Put16(out, 16);                                     // bits a sample
   out.write("data", 4);
   Put32(out, dataBytes);
   for (float s : samples) {

@@ -42,9 +42,12 @@ int main(int argc, char** argv) {
   std::string clips, out, stamp;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string key = argv[i];
-    if (key == "--clips") clips = argv[i + 1];
-    else if (key == "--out") out = argv[i + 1];
-    else if (key == "--stamp") stamp = argv[i + 1];
+    if (key == "--clips")
+      clips = argv[i + 1];
+    else if (key == "--out")
+      out = argv[i + 1];
+    else if (key == "--stamp")
+      stamp = argv[i + 1];
   }
   if (clips.empty() || out.empty()) {
     std::fprintf(stderr, "usage: sfxgen --clips <clips.json> --out <dir> [--stamp <file>]\n");

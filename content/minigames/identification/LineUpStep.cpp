@@ -28,8 +28,7 @@ void LineUpStep::Read(JsonFieldReader& fields, const GameAssets&, LineUpStepPara
     fields.Fail("clues", "a line-up shows up to " + std::to_string(kMostClues) + " clues, got " +
                              std::to_string(params.clues.size()));
   }
-  CaseFields::Index(fields, "trueIndex", static_cast<int32_t>(LineUpPanelContent::kSuspects.size()),
-                    params.trueIndex);
+  CaseFields::Index(fields, "trueIndex", static_cast<int32_t>(LineUpPanelContent::kSuspects.size()), params.trueIndex);
 }
 
 }  // namespace content

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "content/scenes/Skin.h"
+#include "platform/core/BuildScope.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
-#include "platform/core/BuildScope.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -24,7 +24,7 @@ constexpr float kPreviewStripHeight = 60.0f;
 // The round corners of the skin's rounded rectangle stay unstretched.
 constexpr glm::vec4 kRoundBorder{20.0f, 20.0f, 20.0f, 20.0f};
 constexpr const char* kStripNames[MugshotMinigamePanel::kStripCount] = {"Top", "MiddleTop", "Middle", "MiddleBottom",
-                                                                          "Bottom"};
+                                                                        "Bottom"};
 // By MugshotType: face, weapon, DNA, fingerprint.
 const std::vector<Color> kPreviewBackgroundColors = {
     {0.96f, 0.95f, 0.92f, 1.0f}, {0.96f, 0.95f, 0.92f, 1.0f}, {0.86f, 0.92f, 0.98f, 1.0f}, {0.90f, 0.90f, 0.92f, 1.0f}};

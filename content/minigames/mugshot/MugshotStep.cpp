@@ -28,11 +28,11 @@ using platform::Transform;
 // Backgrounds are drawn at one picture pixel per window pixel: 96 pixels a unit.
 constexpr float kBackgroundScale = 100.0f / 96.0f;
 constexpr const char* kStripNames[MugshotMinigameManager::kStripCount] = {"Top", "MiddleTop", "Middle", "MiddleBottom",
-                                                                            "Bottom"};
+                                                                          "Bottom"};
 // Strips tinted by type: faces and weapons as drawn, DNA on a cool blue, fingerprints in
 // grey ink that turns green where a strip matches (the strip's shape matches as well).
-const std::vector<Color> kStripColors = {Color::White(), Color::White(), {0.80f, 0.90f, 1.0f, 1.0f},
-                                         {0.62f, 0.66f, 0.72f, 1.0f}};
+const std::vector<Color> kStripColors = {
+    Color::White(), Color::White(), {0.80f, 0.90f, 1.0f, 1.0f}, {0.62f, 0.66f, 0.72f, 1.0f}};
 constexpr Color kFingerprintGood{0.42f, 0.75f, 0.35f, 1.0f};
 
 GameObject& MakeChild(const std::string& name, Transform& parent, glm::vec3 position = glm::vec3(0.0f)) {
@@ -57,20 +57,28 @@ constexpr int32_t kMostOtherParts = 4;
 
 std::string CataloguePath(MugshotType type, int32_t index) {
   switch (type) {
-    case MugshotType::Face: return AssetLookups::FaceSpritePath(index);
-    case MugshotType::Weapon: return AssetLookups::WeaponSpritePath(index);
-    case MugshotType::DNA: return AssetLookups::DNASpritePath(index);
-    case MugshotType::Fingerprint: return AssetLookups::FingerPrintSpritePath(index);
+    case MugshotType::Face:
+      return AssetLookups::FaceSpritePath(index);
+    case MugshotType::Weapon:
+      return AssetLookups::WeaponSpritePath(index);
+    case MugshotType::DNA:
+      return AssetLookups::DNASpritePath(index);
+    case MugshotType::Fingerprint:
+      return AssetLookups::FingerPrintSpritePath(index);
   }
   return "";
 }
 
 MugshotMinigameManager::Picture CatalogueSprite(MugshotType type, int32_t index) {
   switch (type) {
-    case MugshotType::Face: return ApplicationManager::GetFaceSprites(index);
-    case MugshotType::Weapon: return ApplicationManager::GetWeaponSprites(index);
-    case MugshotType::DNA: return ApplicationManager::GetDNASprites(index);
-    case MugshotType::Fingerprint: return ApplicationManager::GetFingerPrintSprites(index);
+    case MugshotType::Face:
+      return ApplicationManager::GetFaceSprites(index);
+    case MugshotType::Weapon:
+      return ApplicationManager::GetWeaponSprites(index);
+    case MugshotType::DNA:
+      return ApplicationManager::GetDNASprites(index);
+    case MugshotType::Fingerprint:
+      return ApplicationManager::GetFingerPrintSprites(index);
   }
   return nullptr;
 }
@@ -140,7 +148,8 @@ void MugshotStep::BuildBackgrounds(MugshotMinigameManager& mugshot, Transform& r
   board.transform().SetLocalScale({kPartWidth + 0.5f, 5.0f * kPartHeight + 0.5f, 1.0f});
   auto& plate = board.AddComponent<platform::MeshRenderer>();
   plate.sortingOrder = -10;
-  if (auto card = platform::Resources::Load<platform::Sprite>("ui/card")) plate.material().SetMainTexture(card->texture);
+  if (auto card = platform::Resources::Load<platform::Sprite>("ui/card"))
+    plate.material().SetMainTexture(card->texture);
   mugshot.m_mugBack = board;
 }
 

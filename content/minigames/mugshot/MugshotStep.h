@@ -17,7 +17,7 @@ namespace content {
 
 struct MugshotStepRecord {
   MugshotType type = MugshotType::Face;
-  int32_t targetIndex = 0;       // in the type's catalogue
+  int32_t targetIndex = 0;        // in the type's catalogue
   std::vector<bool> activeParts;  // top to bottom; fewer than five shows every strip
   int32_t otherPartCount = 4;
   bool finalFace = false;  // reveal the target by a card flip at the end

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "content/scenes/Skin.h"
+#include "platform/core/BuildScope.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
-#include "platform/core/BuildScope.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
@@ -46,8 +46,8 @@ void BuildSlot(PhotoMinigamePanel& panel, RectTransform& bar, int i, int slots) 
   // The frame's window (as the frame is drawn): 80 % of its width, a tenth of it in from the
   // sides and 10/116 of its height down from the top.
   const float side = 0.8f * kSlotSize.x;
-  RectTransform& window = UiWidgets::Rect("Photo", block, {0.5f, 1.0f}, {0.0f, -kSlotSize.y * 10.0f / 116.0f - side / 2.0f},
-                                          {side, side});
+  RectTransform& window =
+      UiWidgets::Rect("Photo", block, {0.5f, 1.0f}, {0.0f, -kSlotSize.y * 10.0f / 116.0f - side / 2.0f}, {side, side});
   auto& photo = window.gameObject().AddComponent<platform::RawImage>();
   photo.raycastTarget = false;
   panel.m_evidenceRawSlots.emplace_back(photo);

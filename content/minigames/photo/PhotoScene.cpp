@@ -38,9 +38,8 @@ void EnsureApplicationManager() {
 PhotoStepRecord Scene() {
   PhotoStepRecord record;
   record.background = "bg/room";
-  record.evidences = {{"clues/footprint", {-1.6f, 2.2f}, 0},
-                      {"clues/glove", {1.5f, 0.6f}, 1},
-                      {"clues/cigarette", {-0.8f, -1.2f}, 2}};
+  record.evidences = {
+      {"clues/footprint", {-1.6f, 2.2f}, 0}, {"clues/glove", {1.5f, 0.6f}, 1}, {"clues/cigarette", {-0.8f, -1.2f}, 2}};
   return record;
 }
 

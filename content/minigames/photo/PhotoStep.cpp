@@ -90,7 +90,8 @@ PhotoMinigameManager& PhotoStep::Build(Transform* parent, const PhotoStepRecord&
 }
 
 PhotoEvidence& PhotoStep::BuildEvidence(Transform& root, const PhotoEvidenceRecord& record, int number) {
-  GameObject& object = MakeChild("Evidence" + std::to_string(number), root, {record.position.x, record.position.y, 0.0f});
+  GameObject& object =
+      MakeChild("Evidence" + std::to_string(number), root, {record.position.x, record.position.y, 0.0f});
   object.tag = PhotoEvidence::kTag;
   auto& collider = object.AddComponent<platform::CircleCollider2D>();
   collider.radius = kEvidenceRadius;
@@ -131,14 +132,13 @@ void PhotoStep::BuildPhotoCamera(PhotoMinigameManager& photo, Transform& root) {
 void PhotoStep::Read(JsonFieldReader& fields, const GameAssets& assets, PhotoStepRecord& record) {
   CaseFields::Picture(fields, "background", record.background);
   const auto textures = static_cast<int32_t>(assets.photoEvidencesRenderTexture.size());
-  fields.Objects<PhotoEvidenceRecord>("evidences", record.evidences,
-                                      [textures](JsonFieldReader& evidence, PhotoEvidenceRecord& out) {
-                                        CaseFields::Picture(evidence, "picture", out.picture);
-                                        CaseFields::Point(evidence, "position", out.position);
-                                        CaseFields::Index(evidence, "renderTextureIndex", textures,
-                                                          out.renderTextureIndex);
-                                        evidence.RejectUnknownKeys();
-                                      });
+  fields.Objects<PhotoEvidenceRecord>(
+      "evidences", record.evidences, [textures](JsonFieldReader& evidence, PhotoEvidenceRecord& out) {
+        CaseFields::Picture(evidence, "picture", out.picture);
+        CaseFields::Point(evidence, "position", out.position);
+        CaseFields::Index(evidence, "renderTextureIndex", textures, out.renderTextureIndex);
+        evidence.RejectUnknownKeys();
+      });
   if (fields.ok() && record.evidences.empty()) fields.Fail("evidences", "a photo step needs an evidence");
 }
 

@@ -58,25 +58,32 @@ void MugshotMinigameManager::OnDisable() {
 
 std::string MugshotMinigameManager::ObjectiveText() const {
   switch (m_mugshotType) {
-    case MugshotType::Fingerprint: return platform::Localization::Get("mugshot_objective_fingerprint");
-    case MugshotType::DNA: return platform::Localization::Get("mugshot_objective_dna");
-    case MugshotType::Face: return platform::Localization::Get("mugshot_objective_face");
-    case MugshotType::Weapon: break;
+    case MugshotType::Fingerprint:
+      return platform::Localization::Get("mugshot_objective_fingerprint");
+    case MugshotType::DNA:
+      return platform::Localization::Get("mugshot_objective_dna");
+    case MugshotType::Face:
+      return platform::Localization::Get("mugshot_objective_face");
+    case MugshotType::Weapon:
+      break;
   }
   return "";
 }
 
 MugshotMinigameManager::Strip MugshotMinigameManager::StripAt(int strip) {
   switch (strip) {
-    case 0: return {m_topCollider, m_topSprites, m_currentTopSprite, m_topPartsList, m_currentTopPart};
+    case 0:
+      return {m_topCollider, m_topSprites, m_currentTopSprite, m_topPartsList, m_currentTopPart};
     case 1:
       return {m_middleTopCollider, m_middleTopSprites, m_currentMiddleTopSprite, m_middleTopPartsList,
               m_currentMiddleTopPart};
-    case 2: return {m_middleCollider, m_middleSprites, m_currentMiddleSprite, m_middlePartsList, m_currentMiddlePart};
+    case 2:
+      return {m_middleCollider, m_middleSprites, m_currentMiddleSprite, m_middlePartsList, m_currentMiddlePart};
     case 3:
       return {m_middleBottomCollider, m_middleBottomSprites, m_currentMiddleBottomSprite, m_middleBottomPartsList,
               m_currentMiddleBottomPart};
-    default: return {m_bottomCollider, m_bottomSprites, m_currentBottomSprite, m_bottomPartsList, m_currentBottomPart};
+    default:
+      return {m_bottomCollider, m_bottomSprites, m_currentBottomSprite, m_bottomPartsList, m_currentBottomPart};
   }
 }
 
@@ -98,8 +105,8 @@ void MugshotMinigameManager::CollectParts() {
     strip.currentPart = strip.parts.First() ? strip.parts.First()->Next() : nullptr;
   }
   if (m_currentTopPart) {
-    m_spaceBetweenSlides =
-        QuadTransform(m_currentTopPart).localPosition().x - QuadTransform(m_currentTopPart->Previous()).localPosition().x;
+    m_spaceBetweenSlides = QuadTransform(m_currentTopPart).localPosition().x -
+                           QuadTransform(m_currentTopPart->Previous()).localPosition().x;
   }
 }
 
@@ -126,12 +133,16 @@ void MugshotMinigameManager::ShowBackground() {
       activate(m_faceBackground, true);
       activate(m_mugBack, false);
       break;
-    case MugshotType::Weapon: activate(m_defaultBackground, true); break;
+    case MugshotType::Weapon:
+      activate(m_defaultBackground, true);
+      break;
     case MugshotType::DNA:
       activate(m_adnBackground, true);
       activate(m_mugBack, false);
       break;
-    case MugshotType::Fingerprint: activate(m_fingerprintBackground, true); break;
+    case MugshotType::Fingerprint:
+      activate(m_fingerprintBackground, true);
+      break;
   }
 }
 
@@ -349,7 +360,8 @@ void MugshotMinigameManager::CheckFinished() {
 void MugshotMinigameManager::Flip() {
   const glm::vec3 halfTurn(0.0f, 180.0f, 0.0f);
   if (m_finalFaceRenderer) {
-    platform::DOLocalRotate(m_finalFaceRenderer->transform(), halfTurn, kFlipSeconds, platform::RotateMode::LocalAxisAdd);
+    platform::DOLocalRotate(m_finalFaceRenderer->transform(), halfTurn, kFlipSeconds,
+                            platform::RotateMode::LocalAxisAdd);
   }
   for (int i = 0; i < kStripCount; ++i) {
     if (PartNode* centre = StripAt(i).currentPart) {
@@ -360,20 +372,28 @@ void MugshotMinigameManager::Flip() {
 
 MugshotMinigameManager::Picture MugshotMinigameManager::GetSprite(int32_t index) const {
   switch (m_mugshotType) {
-    case MugshotType::Face: return ApplicationManager::GetFaceSprites(index);
-    case MugshotType::Weapon: return ApplicationManager::GetWeaponSprites(index);
-    case MugshotType::DNA: return ApplicationManager::GetDNASprites(index);
-    case MugshotType::Fingerprint: return ApplicationManager::GetFingerPrintSprites(index);
+    case MugshotType::Face:
+      return ApplicationManager::GetFaceSprites(index);
+    case MugshotType::Weapon:
+      return ApplicationManager::GetWeaponSprites(index);
+    case MugshotType::DNA:
+      return ApplicationManager::GetDNASprites(index);
+    case MugshotType::Fingerprint:
+      return ApplicationManager::GetFingerPrintSprites(index);
   }
   return nullptr;
 }
 
 int32_t MugshotMinigameManager::GetSpritesLength() const {
   switch (m_mugshotType) {
-    case MugshotType::Face: return 45;
-    case MugshotType::Weapon: return 59;
-    case MugshotType::DNA: return 10;
-    case MugshotType::Fingerprint: return 10;
+    case MugshotType::Face:
+      return 45;
+    case MugshotType::Weapon:
+      return 59;
+    case MugshotType::DNA:
+      return 10;
+    case MugshotType::Fingerprint:
+      return 10;
   }
   return 10;
 }

@@ -17,9 +17,8 @@ std::string UpperCased(std::string text) {
 
 }  // namespace
 
-void MugshotMinigamePanel::Init(const std::shared_ptr<platform::Sprite>& targetSprite,
-                                const std::string& objectiveText, const std::vector<bool>& activeParts,
-                                MugshotType mugshotType) {
+void MugshotMinigamePanel::Init(const std::shared_ptr<platform::Sprite>& targetSprite, const std::string& objectiveText,
+                                const std::vector<bool>& activeParts, MugshotType mugshotType) {
   if (platform::Text* text = m_objectiveText.get()) text->text = UpperCased(objectiveText);
   if (platform::Image* background = m_previewBackground.get()) {
     background->color = ColorFor(m_previewBackgroundColors, mugshotType);

@@ -38,7 +38,8 @@ PhotoEvidence* PhotoAutoPlayer::NextEvidence() const {
 }
 
 void PhotoAutoPlayer::Begin(PhotoEvidence& evidence) {
-  const glm::vec3 from = minigame->m_scanCameraTransform ? minigame->m_scanCameraTransform->position() : glm::vec3(0.0f);
+  const glm::vec3 from =
+      minigame->m_scanCameraTransform ? minigame->m_scanCameraTransform->position() : glm::vec3(0.0f);
   const glm::vec3 to = evidence.transform().position();
   m_from = glm::vec2(from.x, from.y);
   m_to = glm::vec2(to.x, to.y);

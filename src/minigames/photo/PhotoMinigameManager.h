@@ -25,7 +25,7 @@ class PhotoMinigameManager : public AMinigameManager {
   static inline platform::Static<platform::Ref<PhotoMinigamePanel>> attachedUI{};
 
   // set by content
-  platform::Ref<platform::Transform> m_scanCameraTransform;         // the viewfinder
+  platform::Ref<platform::Transform> m_scanCameraTransform;           // the viewfinder
   platform::Ref<platform::Transform> m_photoEvidenceCameraTransform;  // carries the photo camera
   std::vector<platform::Ref<PhotoEvidence>> m_evidences;
   float m_endDelay = 0.75f;

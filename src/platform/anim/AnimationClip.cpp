@@ -25,16 +25,26 @@ void SetComponent(Transform& t, glm::vec3 (Transform::*get)() const, void (Trans
 void Apply(GameObject& object, const AnimationTrack& track, float value) {
   Transform& t = object.transform();
   switch (track.property) {
-    case AnimatedProperty::LocalPositionX: return SetComponent(t, &Transform::localPosition, &Transform::SetLocalPosition, 0, value);
-    case AnimatedProperty::LocalPositionY: return SetComponent(t, &Transform::localPosition, &Transform::SetLocalPosition, 1, value);
-    case AnimatedProperty::LocalPositionZ: return SetComponent(t, &Transform::localPosition, &Transform::SetLocalPosition, 2, value);
-    case AnimatedProperty::LocalScaleX: return SetComponent(t, &Transform::localScale, &Transform::SetLocalScale, 0, value);
-    case AnimatedProperty::LocalScaleY: return SetComponent(t, &Transform::localScale, &Transform::SetLocalScale, 1, value);
-    case AnimatedProperty::LocalScaleZ: return SetComponent(t, &Transform::localScale, &Transform::SetLocalScale, 2, value);
-    case AnimatedProperty::LocalEulerX: return SetComponent(t, &Transform::localEulerAngles, &Transform::SetLocalEulerAngles, 0, value);
-    case AnimatedProperty::LocalEulerY: return SetComponent(t, &Transform::localEulerAngles, &Transform::SetLocalEulerAngles, 1, value);
-    case AnimatedProperty::LocalEulerZ: return SetComponent(t, &Transform::localEulerAngles, &Transform::SetLocalEulerAngles, 2, value);
-    case AnimatedProperty::Active: return object.SetActive(value >= 0.5f);
+    case AnimatedProperty::LocalPositionX:
+      return SetComponent(t, &Transform::localPosition, &Transform::SetLocalPosition, 0, value);
+    case AnimatedProperty::LocalPositionY:
+      return SetComponent(t, &Transform::localPosition, &Transform::SetLocalPosition, 1, value);
+    case AnimatedProperty::LocalPositionZ:
+      return SetComponent(t, &Transform::localPosition, &Transform::SetLocalPosition, 2, value);
+    case AnimatedProperty::LocalScaleX:
+      return SetComponent(t, &Transform::localScale, &Transform::SetLocalScale, 0, value);
+    case AnimatedProperty::LocalScaleY:
+      return SetComponent(t, &Transform::localScale, &Transform::SetLocalScale, 1, value);
+    case AnimatedProperty::LocalScaleZ:
+      return SetComponent(t, &Transform::localScale, &Transform::SetLocalScale, 2, value);
+    case AnimatedProperty::LocalEulerX:
+      return SetComponent(t, &Transform::localEulerAngles, &Transform::SetLocalEulerAngles, 0, value);
+    case AnimatedProperty::LocalEulerY:
+      return SetComponent(t, &Transform::localEulerAngles, &Transform::SetLocalEulerAngles, 1, value);
+    case AnimatedProperty::LocalEulerZ:
+      return SetComponent(t, &Transform::localEulerAngles, &Transform::SetLocalEulerAngles, 2, value);
+    case AnimatedProperty::Active:
+      return object.SetActive(value >= 0.5f);
     case AnimatedProperty::Custom:
       if (track.setter) track.setter(object, value);
       return;

@@ -17,9 +17,15 @@ namespace platform {
 class GameObject;
 
 enum class AnimatedProperty {
-  LocalPositionX, LocalPositionY, LocalPositionZ,
-  LocalScaleX, LocalScaleY, LocalScaleZ,
-  LocalEulerX, LocalEulerY, LocalEulerZ,
+  LocalPositionX,
+  LocalPositionY,
+  LocalPositionZ,
+  LocalScaleX,
+  LocalScaleY,
+  LocalScaleZ,
+  LocalEulerX,
+  LocalEulerY,
+  LocalEulerZ,
   Active,  // the object's own active flag: on while the curve is at 0.5 or more
   Custom,  // a setter of the clip's own (a colour channel or an alpha of the UI toolkit)
 };

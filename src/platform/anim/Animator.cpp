@@ -18,10 +18,14 @@ constexpr int kMaxPassesPerAdvance = 100;
 
 const char* TypeName(AnimatorControllerParameterType type) {
   switch (type) {
-    case AnimatorControllerParameterType::Float: return "float";
-    case AnimatorControllerParameterType::Int: return "int";
-    case AnimatorControllerParameterType::Bool: return "bool";
-    case AnimatorControllerParameterType::Trigger: return "trigger";
+    case AnimatorControllerParameterType::Float:
+      return "float";
+    case AnimatorControllerParameterType::Int:
+      return "int";
+    case AnimatorControllerParameterType::Bool:
+      return "bool";
+    case AnimatorControllerParameterType::Trigger:
+      return "trigger";
   }
   return "?";
 }
@@ -156,7 +160,8 @@ void Animator::Sample() const {
   if (!m_state || !m_state->motion) return;
   const AnimationClip& clip = *m_state->motion;
   double t = m_time;
-  if (clip.length > 0.0f) t = clip.isLooping ? std::fmod(t, static_cast<double>(clip.length)) : std::min(t, static_cast<double>(clip.length));
+  if (clip.length > 0.0f)
+    t = clip.isLooping ? std::fmod(t, static_cast<double>(clip.length)) : std::min(t, static_cast<double>(clip.length));
   clip.SampleAnimation(gameObject(), static_cast<float>(t));
 }
 
@@ -236,14 +241,18 @@ bool Animator::Holds(const AnimatorCondition& c) const {
   const Value& v = it->second;
   using T = AnimatorControllerParameterType;
   switch (c.mode) {
-    case AnimatorConditionMode::If: return (v.type == T::Bool || v.type == T::Trigger) && v.b;
-    case AnimatorConditionMode::IfNot: return v.type == T::Bool && !v.b;
+    case AnimatorConditionMode::If:
+      return (v.type == T::Bool || v.type == T::Trigger) && v.b;
+    case AnimatorConditionMode::IfNot:
+      return v.type == T::Bool && !v.b;
     case AnimatorConditionMode::Greater:
       return (v.type == T::Float && v.f > c.threshold) || (v.type == T::Int && v.i > c.threshold);
     case AnimatorConditionMode::Less:
       return (v.type == T::Float && v.f < c.threshold) || (v.type == T::Int && v.i < c.threshold);
-    case AnimatorConditionMode::Equals: return v.type == T::Int && v.i == static_cast<int>(c.threshold);
-    case AnimatorConditionMode::NotEqual: return v.type == T::Int && v.i != static_cast<int>(c.threshold);
+    case AnimatorConditionMode::Equals:
+      return v.type == T::Int && v.i == static_cast<int>(c.threshold);
+    case AnimatorConditionMode::NotEqual:
+      return v.type == T::Int && v.i != static_cast<int>(c.threshold);
   }
   return false;
 }
@@ -296,7 +305,8 @@ void Animator::Update() {
   if (!m_bound) return;
   if (m_playPending) {
     m_playPending = false;
-    if (const AnimatorState* state = m_bound->FindState(m_playState)) EnterState(*state, m_playNormalizedTime * Length(*state));
+    if (const AnimatorState* state = m_bound->FindState(m_playState))
+      EnterState(*state, m_playNormalizedTime * Length(*state));
   } else if (!m_state) {
     if (const AnimatorState* state = m_bound->DefaultState()) EnterState(*state, 0.0);
   }

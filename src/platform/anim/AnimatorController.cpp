@@ -54,7 +54,8 @@ AnimatorControllerParameter& AnimatorController::AddInt(const std::string& param
 }
 
 AnimatorState& AnimatorController::AddState(const std::string& stateName, std::shared_ptr<AnimationClip> motion) {
-  if (FindState(stateName)) throw std::invalid_argument("Animator controller '" + name + "' already has a state '" + stateName + "'");
+  if (FindState(stateName))
+    throw std::invalid_argument("Animator controller '" + name + "' already has a state '" + stateName + "'");
   AnimatorState& state = m_states.emplace_back();
   state.name = stateName;
   state.motion = std::move(motion);

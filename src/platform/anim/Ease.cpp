@@ -49,37 +49,66 @@ float Run(const Easing& easing, float t) {
 float Equation(Ease ease, float t) {
   using E = tweeny::easing;
   switch (ease) {
-    case Ease::Linear: return Run(E::linear, t);
-    case Ease::InSine: return Run(E::sinusoidalIn, t);
-    case Ease::OutSine: return Run(E::sinusoidalOut, t);
-    case Ease::InOutSine: return Run(E::sinusoidalInOut, t);
-    case Ease::InQuad: return Run(E::quadraticIn, t);
-    case Ease::OutQuad: return Run(E::quadraticOut, t);
-    case Ease::InOutQuad: return Run(E::quadraticInOut, t);
-    case Ease::InCubic: return Run(E::cubicIn, t);
-    case Ease::OutCubic: return Run(E::cubicOut, t);
-    case Ease::InOutCubic: return Run(E::cubicInOut, t);
-    case Ease::InQuart: return Run(E::quarticIn, t);
-    case Ease::OutQuart: return Run(E::quarticOut, t);
-    case Ease::InOutQuart: return Run(E::quarticInOut, t);
-    case Ease::InQuint: return Run(E::quinticIn, t);
-    case Ease::OutQuint: return Run(E::quinticOut, t);
-    case Ease::InOutQuint: return Run(E::quinticInOut, t);
-    case Ease::InExpo: return Run(E::exponentialIn, t);
-    case Ease::OutExpo: return Run(E::exponentialOut, t);
-    case Ease::InOutExpo: return Run(E::exponentialInOut, t);
-    case Ease::InCirc: return Run(E::circularIn, t);
-    case Ease::OutCirc: return Run(E::circularOut, t);
-    case Ease::InOutCirc: return Run(E::circularInOut, t);
-    case Ease::InBack: return Run(E::backIn, t);
-    case Ease::OutBack: return Run(E::backOut, t);
-    case Ease::InOutBack: return Run(E::backInOut, t);
-    case Ease::InBounce: return Run(E::bounceIn, t);
-    case Ease::OutBounce: return Run(E::bounceOut, t);
-    case Ease::InOutBounce: return Run(E::bounceInOut, t);
+    case Ease::Linear:
+      return Run(E::linear, t);
+    case Ease::InSine:
+      return Run(E::sinusoidalIn, t);
+    case Ease::OutSine:
+      return Run(E::sinusoidalOut, t);
+    case Ease::InOutSine:
+      return Run(E::sinusoidalInOut, t);
+    case Ease::InQuad:
+      return Run(E::quadraticIn, t);
+    case Ease::OutQuad:
+      return Run(E::quadraticOut, t);
+    case Ease::InOutQuad:
+      return Run(E::quadraticInOut, t);
+    case Ease::InCubic:
+      return Run(E::cubicIn, t);
+    case Ease::OutCubic:
+      return Run(E::cubicOut, t);
+    case Ease::InOutCubic:
+      return Run(E::cubicInOut, t);
+    case Ease::InQuart:
+      return Run(E::quarticIn, t);
+    case Ease::OutQuart:
+      return Run(E::quarticOut, t);
+    case Ease::InOutQuart:
+      return Run(E::quarticInOut, t);
+    case Ease::InQuint:
+      return Run(E::quinticIn, t);
+    case Ease::OutQuint:
+      return Run(E::quinticOut, t);
+    case Ease::InOutQuint:
+      return Run(E::quinticInOut, t);
+    case Ease::InExpo:
+      return Run(E::exponentialIn, t);
+    case Ease::OutExpo:
+      return Run(E::exponentialOut, t);
+    case Ease::InOutExpo:
+      return Run(E::exponentialInOut, t);
+    case Ease::InCirc:
+      return Run(E::circularIn, t);
+    case Ease::OutCirc:
+      return Run(E::circularOut, t);
+    case Ease::InOutCirc:
+      return Run(E::circularInOut, t);
+    case Ease::InBack:
+      return Run(E::backIn, t);
+    case Ease::OutBack:
+      return Run(E::backOut, t);
+    case Ease::InOutBack:
+      return Run(E::backInOut, t);
+    case Ease::InBounce:
+      return Run(E::bounceIn, t);
+    case Ease::OutBounce:
+      return Run(E::bounceOut, t);
+    case Ease::InOutBounce:
+      return Run(E::bounceInOut, t);
     case Ease::InElastic:
     case Ease::OutElastic:
-    case Ease::InOutElastic: break;
+    case Ease::InOutElastic:
+      break;
   }
   return t;
 }
@@ -94,10 +123,14 @@ float EaseValue(Ease ease, float t, float amplitude, float period) {
   if (!(t > 0.0f)) return 0.0f;
   if (t >= 1.0f) return 1.0f;
   switch (ease) {
-    case Ease::InElastic: return InElastic(t, ShapeElastic(amplitude, period, 0.3f));
-    case Ease::OutElastic: return OutElastic(t, ShapeElastic(amplitude, period, 0.3f));
-    case Ease::InOutElastic: return InOutElastic(t, ShapeElastic(amplitude, period, 0.45f));
-    default: return Equation(ease, t);
+    case Ease::InElastic:
+      return InElastic(t, ShapeElastic(amplitude, period, 0.3f));
+    case Ease::OutElastic:
+      return OutElastic(t, ShapeElastic(amplitude, period, 0.3f));
+    case Ease::InOutElastic:
+      return InOutElastic(t, ShapeElastic(amplitude, period, 0.45f));
+    default:
+      return Equation(ease, t);
   }
 }
 

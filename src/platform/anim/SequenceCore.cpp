@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/core/Log.h"
 #include "platform/anim/TweenSystem.h"
+#include "platform/core/Log.h"
 
 namespace platform {
 

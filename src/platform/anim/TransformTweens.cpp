@@ -14,8 +14,8 @@ using Vec3 = glm::vec3;
 Tweener Vector(Transform& t, Vec3 (Transform::*get)() const, void (Transform::*set)(const Vec3&), const Vec3& to,
                float duration) {
   Transform* p = &t;
-  return Tweens::To<Vec3>(p, [p, get] { return (p->*get)(); }, [p, set](const Vec3& v) { (p->*set)(v); }, to,
-                          duration);
+  return Tweens::To<Vec3>(
+      p, [p, get] { return (p->*get)(); }, [p, set](const Vec3& v) { (p->*set)(v); }, to, duration);
 }
 
 // One axis only, so tweens of the other axes can run beside it.
@@ -95,9 +95,15 @@ Tweener Punched(Tweener tween, int vibrato, float elasticity) {
 
 }  // namespace
 
-Tweener DOMove(Transform& t, const Vec3& to, float d) { return Vector(t, &Transform::position, &Transform::SetPosition, to, d); }
-Tweener DOMoveX(Transform& t, float to, float d) { return Axis(t, &Transform::position, &Transform::SetPosition, 0, to, d); }
-Tweener DOMoveY(Transform& t, float to, float d) { return Axis(t, &Transform::position, &Transform::SetPosition, 1, to, d); }
+Tweener DOMove(Transform& t, const Vec3& to, float d) {
+  return Vector(t, &Transform::position, &Transform::SetPosition, to, d);
+}
+Tweener DOMoveX(Transform& t, float to, float d) {
+  return Axis(t, &Transform::position, &Transform::SetPosition, 0, to, d);
+}
+Tweener DOMoveY(Transform& t, float to, float d) {
+  return Axis(t, &Transform::position, &Transform::SetPosition, 1, to, d);
+}
 
 Tweener DOLocalMove(Transform& t, const Vec3& to, float d) {
   return Vector(t, &Transform::localPosition, &Transform::SetLocalPosition, to, d);
@@ -117,7 +123,9 @@ Tweener DOScale(Transform& t, const Vec3& to, float d) {
 }
 Tweener DOScale(Transform& t, float to, float d) { return DOScale(t, Vec3(to), d); }
 
-Tweener DORotate(Transform& t, const Vec3& degrees, float d, RotateMode mode) { return Rotate(t, false, degrees, d, mode); }
+Tweener DORotate(Transform& t, const Vec3& degrees, float d, RotateMode mode) {
+  return Rotate(t, false, degrees, d, mode);
+}
 Tweener DOLocalRotate(Transform& t, const Vec3& degrees, float d, RotateMode mode) {
   return Rotate(t, true, degrees, d, mode);
 }

@@ -6,8 +6,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/anim/RotateMode.h"
-#include "platform/core/Transform.h"
 #include "platform/anim/Tweener.h"
+#include "platform/core/Transform.h"
 
 namespace platform {
 
@@ -24,7 +24,8 @@ Tweener DOScale(Transform& transform, const glm::vec3& to, float duration);
 Tweener DOScale(Transform& transform, float to, float duration);
 
 // The world rotation, or the local one.
-Tweener DORotate(Transform& transform, const glm::vec3& eulerDegrees, float duration, RotateMode mode = RotateMode::Fast);
+Tweener DORotate(Transform& transform, const glm::vec3& eulerDegrees, float duration,
+                 RotateMode mode = RotateMode::Fast);
 Tweener DOLocalRotate(Transform& transform, const glm::vec3& eulerDegrees, float duration,
                       RotateMode mode = RotateMode::Fast);
 Tweener DORotateQuaternion(Transform& transform, const glm::quat& to, float duration);

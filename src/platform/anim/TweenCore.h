@@ -37,8 +37,8 @@ class TweenCore {
   int loops() const { return m_loops; }
   LoopType loopType() const { return m_loopType; }
   const Object* target() const { return m_target; }
-  bool unscaled = false;   // advances by real frame time, whatever the time scale
-  bool autoKill = true;    // killed as soon as it completes
+  bool unscaled = false;  // advances by real frame time, whatever the time scale
+  bool autoKill = true;   // killed as soon as it completes
   std::string id;
   Callback onStart, onUpdate, onStepComplete, onComplete, onKill;
 

@@ -16,18 +16,28 @@ class TweenOptions : public Tween {
   using Tween::Tween;
 
   // Waits this long (in the tween's own time) before starting.
-  Self SetDelay(float seconds) { return Set([=](TweenCore& c) { c.SetDelay(seconds); }); }
+  Self SetDelay(float seconds) {
+    return Set([=](TweenCore& c) { c.SetDelay(seconds); });
+  }
   // Plays `loops` passes (-1 for ever; 0 counts as 1).
   Self SetLoops(int loops, LoopType type = LoopType::Restart) {
     return Set([=](TweenCore& c) { c.SetLoops(loops, type); });
   }
   // true: advances by real time, so it runs on while the game's time scale is 0.
-  Self SetUpdate(bool independentUpdate) { return Set([=](TweenCore& c) { c.unscaled = independentUpdate; }); }
-  Self SetId(std::string id) { return Set([id = std::move(id)](TweenCore& c) { c.id = id; }); }
+  Self SetUpdate(bool independentUpdate) {
+    return Set([=](TweenCore& c) { c.unscaled = independentUpdate; });
+  }
+  Self SetId(std::string id) {
+    return Set([id = std::move(id)](TweenCore& c) { c.id = id; });
+  }
   // The object that Tweens::Kill, Complete and IsTweening find it by; a tween dies with it.
-  Self SetTarget(const Object* target) { return Set([=](TweenCore& c) { c.SetTarget(target); }); }
+  Self SetTarget(const Object* target) {
+    return Set([=](TweenCore& c) { c.SetTarget(target); });
+  }
   // false: kept after completing, so it can be restarted (it is killed only by hand).
-  Self SetAutoKill(bool autoKill = true) { return Set([=](TweenCore& c) { c.autoKill = autoKill; }); }
+  Self SetAutoKill(bool autoKill = true) {
+    return Set([=](TweenCore& c) { c.autoKill = autoKill; });
+  }
 
   Self OnStart(TweenCore::Callback fn) { return SetCallback(&TweenCore::onStart, std::move(fn)); }
   Self OnUpdate(TweenCore::Callback fn) { return SetCallback(&TweenCore::onUpdate, std::move(fn)); }

@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/StaticState.h"
 #include "platform/anim/TweenCore.h"
+#include "platform/core/StaticState.h"
 
 namespace platform {
 

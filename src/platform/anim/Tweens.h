@@ -11,11 +11,11 @@
 #include <string>
 #include <type_traits>
 
-#include "platform/core/Object.h"
 #include "platform/anim/TweenSequence.h"
 #include "platform/anim/TweenSystem.h"
 #include "platform/anim/Tweener.h"
 #include "platform/anim/TweenerCore.h"
+#include "platform/core/Object.h"
 
 namespace platform {
 

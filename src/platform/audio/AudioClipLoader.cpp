@@ -1,10 +1,10 @@
-#include "platform/core/Engine.h"
 #include "platform/audio/AudioClipLoader.h"
+#include "platform/core/Engine.h"
 
-#include "platform/io/AssetPaths.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "platform/io/AssetPaths.h"
 #include "platform/io/WavInfo.h"
 
 namespace platform {

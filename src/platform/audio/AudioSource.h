@@ -66,7 +66,7 @@ class AudioSource : public Behaviour {
   AudioSystem* m_system = nullptr;
   AudioChannelId m_channel;
   bool m_playing = false;
-  bool m_onDevice = false;    // the device plays the clip and knows when it ends
+  bool m_onDevice = false;   // the device plays the clip and knows when it ends
   double m_startedAt = 0.0;  // on PlaybackClock(), for clips timed here
   // How long the sound being played lasts (endless when looped), kept at Play: the clip and
   // loop fields may have changed since.

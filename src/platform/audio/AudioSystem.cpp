@@ -18,7 +18,6 @@ AudioSystem::AudioSystem(std::unique_ptr<AudioDevice> device, std::shared_ptr<Au
 
 AudioSystem::~AudioSystem() { m_mixer->onVolumeChanged.Remove(m_mixerToken); }
 
-
 void AudioSystem::ApplyGroup(const AudioMixerGroup& group) {
   if (group.parent()) {
     m_device->SetGroupVolume(group.deviceGroup(), group.linearVolume());

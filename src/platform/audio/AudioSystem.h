@@ -17,10 +17,10 @@
 // clips on the engine's unscaled clock themselves.
 #include <memory>
 
-#include "platform/core/Engine.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/core/Engine.h"
 #include "platform/core/EngineSystem.h"
 
 namespace platform {
@@ -32,7 +32,6 @@ class AudioSystem : public EngineSystem {
   ~AudioSystem() override;
   AudioSystem(const AudioSystem&) = delete;
   AudioSystem& operator=(const AudioSystem&) = delete;
-
 
   AudioDevice& device() { return *m_device; }
   AudioMixer& mixer() { return *m_mixer; }

@@ -95,7 +95,9 @@ bool NullAudioDevice::IsPlaying(AudioChannelId channel) const {
 
 void NullAudioDevice::SetMasterVolume(float volume) { m_masterVolume = Clamp01(volume); }
 
-void NullAudioDevice::SetGroupVolume(const std::string& group, float volume) { m_groupVolumes[group] = Clamp01(volume); }
+void NullAudioDevice::SetGroupVolume(const std::string& group, float volume) {
+  m_groupVolumes[group] = Clamp01(volume);
+}
 
 void NullAudioDevice::Advance(double seconds) {
   if (m_paused || !(seconds > 0.0)) return;

@@ -15,7 +15,9 @@ class ClassRegistry {
  public:
   template <class Base>
   static void Register(const std::string& className, std::function<std::unique_ptr<Base>()> factory) {
-    Table()[typeid(Base)][className] = [factory]() -> std::shared_ptr<void> { return std::shared_ptr<Base>(factory()); };
+    Table()[typeid(Base)][className] = [factory]() -> std::shared_ptr<void> {
+      return std::shared_ptr<Base>(factory());
+    };
     Order()[typeid(Base)].push_back(className);
   }
   template <class Base, class Derived>

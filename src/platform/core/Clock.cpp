@@ -41,9 +41,7 @@ void SystemClock::StartAtLocal(int64_t localSeconds) {
 
 ManualClock::ManualClock(int64_t utcSeconds) : m_utcMicros(utcSeconds * 1000000) {}
 
-int32_t ManualClock::LocalOffsetSeconds(int64_t utcSeconds) const {
-  return m_rule ? m_rule(utcSeconds) : m_offset;
-}
+int32_t ManualClock::LocalOffsetSeconds(int64_t utcSeconds) const { return m_rule ? m_rule(utcSeconds) : m_offset; }
 
 void ManualClock::Advance(double seconds) {
   if (seconds <= 0) return;

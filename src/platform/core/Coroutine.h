@@ -162,7 +162,7 @@ class WaitUntil {
  public:
   explicit WaitUntil(std::function<bool()> condition) : m_condition(std::move(condition)) {}
   template <class F>
-    requires detail::OwningTemporary<F>
+  requires detail::OwningTemporary<F>
   explicit WaitUntil(F&&) = delete;  // see detail::OwningTemporary
   bool await_ready() const noexcept { return false; }
   void await_suspend(Coroutine::Handle h) const;
@@ -177,7 +177,7 @@ class WaitWhile {
  public:
   explicit WaitWhile(std::function<bool()> condition) : m_condition(std::move(condition)) {}
   template <class F>
-    requires detail::OwningTemporary<F>
+  requires detail::OwningTemporary<F>
   explicit WaitWhile(F&&) = delete;  // see detail::OwningTemporary
   bool await_ready() const noexcept { return false; }
   void await_suspend(Coroutine::Handle h) const;

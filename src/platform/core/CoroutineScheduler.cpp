@@ -59,13 +59,20 @@ void CoroutineScheduler::StopAllOf(const Behaviour* owner) {
 bool CoroutineScheduler::Ready(const Routine& r, int frameCount, double gameTime, double realTime) {
   const WaitState& w = r.wait;
   switch (w.kind) {
-    case WaitKind::None: return frameCount > w.startFrame;
-    case WaitKind::Frames: return frameCount >= w.startFrame + w.frames;
-    case WaitKind::GameSeconds: return frameCount > w.startFrame && gameTime >= w.until;
-    case WaitKind::RealSeconds: return frameCount > w.startFrame && realTime >= w.until;
-    case WaitKind::EndOfFrame: return false;
-    case WaitKind::Until: return frameCount > w.startFrame && w.condition && w.condition();
-    case WaitKind::Routine: return !w.other || w.other->done || w.other->stopped;
+    case WaitKind::None:
+      return frameCount > w.startFrame;
+    case WaitKind::Frames:
+      return frameCount >= w.startFrame + w.frames;
+    case WaitKind::GameSeconds:
+      return frameCount > w.startFrame && gameTime >= w.until;
+    case WaitKind::RealSeconds:
+      return frameCount > w.startFrame && realTime >= w.until;
+    case WaitKind::EndOfFrame:
+      return false;
+    case WaitKind::Until:
+      return frameCount > w.startFrame && w.condition && w.condition();
+    case WaitKind::Routine:
+      return !w.other || w.other->done || w.other->stopped;
   }
   return false;
 }

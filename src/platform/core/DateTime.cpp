@@ -112,7 +112,8 @@ std::optional<DateTime> DateTime::ParseIso(const std::string& text, DateTimeKind
     n = std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &y, &mo, &d, &tail);
     if (n != 3) return std::nullopt;
   }
-  if (mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 60) return std::nullopt;
+  if (mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 60)
+    return std::nullopt;
   DateTime result = FromCalendar(y, mo, d, h, mi, s, kind);
   if (result.Day() != d) return std::nullopt;  // 31 April and the like
   return result;

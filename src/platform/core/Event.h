@@ -30,16 +30,16 @@ class Event {
 
   // owner->member(args...); identity is (owner, member).
   template <class O, class M>
-    requires std::is_member_function_pointer_v<M>
+  requires std::is_member_function_pointer_v<M>
   int Add(O* owner, M member) {
     std::shared_ptr<ObjectLife> life;
     if constexpr (std::is_base_of_v<Object, O>) life = owner->Life();
-    return Push([owner, member](Args... args) { (owner->*member)(args...); }, owner, std::move(life),
-                Key(member), true);
+    return Push([owner, member](Args... args) { (owner->*member)(args...); }, owner, std::move(life), Key(member),
+                true);
   }
 
   template <class O, class M>
-    requires std::is_member_function_pointer_v<M>
+  requires std::is_member_function_pointer_v<M>
   void Remove(O* owner, M member) {
     auto key = Key(member);
     for (auto it = m_handlers.begin(); it != m_handlers.end(); ++it) {

@@ -40,7 +40,7 @@ T* FindObjectOfType(bool includeInactive = false) {
 inline std::string ShortClassName(const std::type_info& type) {
   int status = 0;
   std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                   std::free);
+                                                  std::free);
   std::string name = (status == 0 && readable) ? readable.get() : type.name();
   // Cut after the last "::" that is not inside template arguments or "(anonymous namespace)".
   size_t start = 0;

@@ -44,7 +44,11 @@ GameObject* GameObject::Find(const std::string& nameOrPath) {
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
   std::vector<GameObject*> out;
-  Engine::Get().world().ForEachObject([&](GameObject& go) { if (go.tag == tag) out.push_back(&go); }, false);
+  Engine::Get().world().ForEachObject(
+      [&](GameObject& go) {
+        if (go.tag == tag) out.push_back(&go);
+      },
+      false);
   return out;
 }
 

@@ -22,10 +22,14 @@ LogState& State() {
 
 const char* Prefix(LogLevel level) {
   switch (level) {
-    case LogLevel::Debug: return "[debug] ";
-    case LogLevel::Warning: return "[warning] ";
-    case LogLevel::Error: return "[error] ";
-    default: return "";
+    case LogLevel::Debug:
+      return "[debug] ";
+    case LogLevel::Warning:
+      return "[warning] ";
+    case LogLevel::Error:
+      return "[error] ";
+    default:
+      return "";
   }
 }
 
@@ -69,9 +73,11 @@ LogLevel Log::GetLevel() {
 }
 
 bool Log::ParseLevel(std::string_view name, LogLevel& out) {
-  static const std::pair<std::string_view, LogLevel> names[] = {
-      {"debug", LogLevel::Debug}, {"info", LogLevel::Info}, {"warning", LogLevel::Warning},
-      {"error", LogLevel::Error}, {"none", LogLevel::None}};
+  static const std::pair<std::string_view, LogLevel> names[] = {{"debug", LogLevel::Debug},
+                                                                {"info", LogLevel::Info},
+                                                                {"warning", LogLevel::Warning},
+                                                                {"error", LogLevel::Error},
+                                                                {"none", LogLevel::None}};
   for (auto& [n, l] : names) {
     if (n == name) {
       out = l;

@@ -1,5 +1,5 @@
-#include "platform/core/BuildScope.h"
 #include "platform/core/Prefab.h"
+#include "platform/core/BuildScope.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

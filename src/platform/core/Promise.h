@@ -133,16 +133,12 @@ class Promise {
 
   Promise() : m_state(std::make_shared<State>()) {}
 
-  static Promise Resolved(V value)
-    requires(!std::is_void_v<T>)
-  {
+  static Promise Resolved(V value) requires(!std::is_void_v<T>) {
     Promise p;
     p.Resolve(std::move(value));
     return p;
   }
-  static Promise Resolved()
-    requires std::is_void_v<T>
-  {
+  static Promise Resolved() requires std::is_void_v<T> {
     Promise p;
     p.Resolve();
     return p;
@@ -153,16 +149,8 @@ class Promise {
     return p;
   }
 
-  void Resolve(V value) const
-    requires(!std::is_void_v<T>)
-  {
-    Settle(Phase::Resolved, std::move(value), {});
-  }
-  void Resolve() const
-    requires std::is_void_v<T>
-  {
-    Settle(Phase::Resolved, V{}, {});
-  }
+  void Resolve(V value) const requires(!std::is_void_v<T>) { Settle(Phase::Resolved, std::move(value), {}); }
+  void Resolve() const requires std::is_void_v<T> { Settle(Phase::Resolved, V{}, {}); }
   void Reject(std::string message) const { Settle(Phase::Rejected, std::nullopt, {std::move(message)}); }
 
   bool IsPending() const { return m_state->phase == Phase::Pending; }
@@ -208,8 +196,10 @@ class Promise {
     m_state->Attach([next, f = std::move(action)](const State& s) mutable {
       std::optional<std::string> failure;
       promise_detail::Try([&] { f(); }, [&](std::string message) { failure = std::move(message); });
-      if (failure) next.Reject(std::move(*failure));
-      else next.SettleLike(s);
+      if (failure)
+        next.Reject(std::move(*failure));
+      else
+        next.SettleLike(s);
     });
     return next;
   }
@@ -219,8 +209,10 @@ class Promise {
     m_state->Attach([f = std::move(onResolved), g = std::move(onRejected)](const State& s) mutable {
       promise_detail::Try(
           [&] {
-            if (s.phase == Phase::Resolved) Call(f, s);
-            else g(s.error);
+            if (s.phase == Phase::Resolved)
+              Call(f, s);
+            else
+              g(s.error);
           },
           [](const std::string& message) { Log::Error("Promise: a Done handler failed: " + message); });
     });
@@ -228,9 +220,8 @@ class Promise {
 
   template <typename F>
   void Done(F onResolved) const {
-    Done(std::move(onResolved), [](const PromiseError& e) {
-      Log::Error("Promise: rejected with nothing to handle it: " + e.message);
-    });
+    Done(std::move(onResolved),
+         [](const PromiseError& e) { Log::Error("Promise: rejected with nothing to handle it: " + e.message); });
   }
 
  private:
@@ -239,8 +230,10 @@ class Promise {
 
   template <typename F>
   static decltype(auto) Call(F& f, const State& s) {
-    if constexpr (std::is_void_v<T>) return f();
-    else return f(*s.value);
+    if constexpr (std::is_void_v<T>)
+      return f();
+    else
+      return f(*s.value);
   }
 
   void Settle(Phase phase, std::optional<V> value, PromiseError error) const {
@@ -259,9 +252,12 @@ class Promise {
   // Settles this promise as another one of the same type settled.
   template <typename S>
   void SettleLike(const S& s) const {
-    if (s.phase == Phase::Rejected) Reject(s.error.message);
-    else if constexpr (std::is_void_v<T>) Resolve();
-    else Resolve(*s.value);
+    if (s.phase == Phase::Rejected)
+      Reject(s.error.message);
+    else if constexpr (std::is_void_v<T>)
+      Resolve();
+    else
+      Resolve(*s.value);
   }
 
   // Settles this promise from what a handler answers: nothing, a value, or a promise to follow.

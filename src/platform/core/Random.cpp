@@ -57,8 +57,6 @@ float Random::Range(float minInclusive, float maxInclusive) {
   return std::clamp(r, std::min(minInclusive, maxInclusive), std::max(minInclusive, maxInclusive));
 }
 
-float Random::value() {
-  return static_cast<float>(static_cast<double>(Draw()) / 4294967295.0);
-}
+float Random::value() { return static_cast<float>(static_cast<double>(Draw()) / 4294967295.0); }
 
 }  // namespace platform

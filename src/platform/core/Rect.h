@@ -28,10 +28,14 @@ struct Rect {
   constexpr glm::vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
 
   // Edges included, so a point on the border of a button still hits it.
-  constexpr bool Contains(glm::vec2 p) const { return p.x >= xMin() && p.x <= xMax() && p.y >= yMin() && p.y <= yMax(); }
+  constexpr bool Contains(glm::vec2 p) const {
+    return p.x >= xMin() && p.x <= xMax() && p.y >= yMin() && p.y <= yMax();
+  }
 
   // The point at normalised coordinates (0..1 across each side).
-  constexpr glm::vec2 PointAt(glm::vec2 normalised) const { return {x + width * normalised.x, y + height * normalised.y}; }
+  constexpr glm::vec2 PointAt(glm::vec2 normalised) const {
+    return {x + width * normalised.x, y + height * normalised.y};
+  }
 
   constexpr bool operator==(const Rect&) const = default;
 };

@@ -16,8 +16,7 @@ class Ref {
   Ref(T* target) : m_life(target ? target->Life() : nullptr), m_target(target) {}
   Ref(T& target) : Ref(&target) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : m_life(other.LifeBlock()), m_target(other.Raw()) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : m_life(other.LifeBlock()), m_target(other.Raw()) {}
 
   T* get() const { return (m_life && m_life->alive) ? m_target : nullptr; }
   T* operator->() const { return get(); }
@@ -25,7 +24,9 @@ class Ref {
   explicit operator bool() const { return get() != nullptr; }
 
   template <class U>
-  bool operator==(const Ref<U>& other) const { return get() == other.get(); }
+  bool operator==(const Ref<U>& other) const {
+    return get() == other.get();
+  }
   bool operator==(std::nullptr_t) const { return get() == nullptr; }
   bool operator==(const T* other) const { return get() == other; }
 

@@ -1,5 +1,5 @@
-#include "platform/core/BuildScope.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/BuildScope.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -32,7 +32,8 @@ std::string SceneLoader::NameOf(int index) const {
 std::shared_ptr<AsyncOperation> SceneLoader::Request(int buildIndex, LoadSceneMode mode, int delayFrames) {
   auto op = std::make_shared<AsyncOperation>();
   if (buildIndex < 0 || buildIndex >= count()) {
-    Log::Error("Scene with build index " + std::to_string(buildIndex) + " couldn't be loaded because it is not registered");
+    Log::Error("Scene with build index " + std::to_string(buildIndex) +
+               " couldn't be loaded because it is not registered");
     op->isDone = true;
     op->progress = 1;
     return op;
@@ -96,7 +97,9 @@ void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
   LoadScene(index, mode);
 }
 
-void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) { Engine::Get().scenes().Request(buildIndex, mode, 0); }
+void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
+  Engine::Get().scenes().Request(buildIndex, mode, 0);
+}
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
   int index = Engine::Get().scenes().IndexOf(name);

@@ -35,7 +35,7 @@ class SceneManager {
   static void LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
   static void LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
-                                                         LoadSceneMode mode = LoadSceneMode::Single);
+                                                        LoadSceneMode mode = LoadSceneMode::Single);
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
 
   static Scene& GetActiveScene();

@@ -4,9 +4,9 @@
 namespace platform {
 
 struct TimeState {
-  float deltaTime = 0;          // scaled, capped at maximumDeltaTime
+  float deltaTime = 0;  // scaled, capped at maximumDeltaTime
   float unscaledDeltaTime = 0;
-  double time = 0;              // scaled game time since start
+  double time = 0;  // scaled game time since start
   double unscaledTime = 0;
   double realtimeSinceStartup = 0;
   double fixedTime = 0;

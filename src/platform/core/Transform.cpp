@@ -1,5 +1,5 @@
-#include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
+#include "platform/core/Engine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,9 +67,7 @@ glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWor
 
 glm::vec3 Transform::position() const { return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition; }
 
-void Transform::SetPosition(const glm::vec3& p) {
-  SetLocalPosition(m_parent ? m_parent->InverseTransformPoint(p) : p);
-}
+void Transform::SetPosition(const glm::vec3& p) { SetLocalPosition(m_parent ? m_parent->InverseTransformPoint(p) : p); }
 
 glm::quat Transform::rotation() const { return m_parent ? m_parent->rotation() * m_localRotation : m_localRotation; }
 

@@ -49,18 +49,18 @@ std::vector<char32_t> Utf8::Decode(std::string_view text) {
 }
 
 bool Utf8::IsWide(char32_t cp) {
-  return (cp >= 0x1100 && cp <= 0x115F) ||    // hangul jamo
-         (cp >= 0x2E80 && cp <= 0x303E) ||    // radicals, CJK symbols and punctuation
-         (cp >= 0x3041 && cp <= 0x33FF) ||    // kana, bopomofo, compatibility
-         (cp >= 0x3400 && cp <= 0x4DBF) ||    // ideographs, extension A
-         (cp >= 0x4E00 && cp <= 0x9FFF) ||    // ideographs
-         (cp >= 0xA960 && cp <= 0xA97F) ||    // hangul jamo extended
-         (cp >= 0xAC00 && cp <= 0xD7A3) ||    // hangul syllables
-         (cp >= 0xF900 && cp <= 0xFAFF) ||    // compatibility ideographs
-         (cp >= 0xFE30 && cp <= 0xFE4F) ||    // compatibility forms
-         (cp >= 0xFF00 && cp <= 0xFF60) ||    // full-width forms
-         (cp >= 0xFFE0 && cp <= 0xFFE6) ||    // full-width signs
-         (cp >= 0x20000 && cp <= 0x3FFFD);    // ideographs, planes 2 and 3
+  return (cp >= 0x1100 && cp <= 0x115F) ||  // hangul jamo
+         (cp >= 0x2E80 && cp <= 0x303E) ||  // radicals, CJK symbols and punctuation
+         (cp >= 0x3041 && cp <= 0x33FF) ||  // kana, bopomofo, compatibility
+         (cp >= 0x3400 && cp <= 0x4DBF) ||  // ideographs, extension A
+         (cp >= 0x4E00 && cp <= 0x9FFF) ||  // ideographs
+         (cp >= 0xA960 && cp <= 0xA97F) ||  // hangul jamo extended
+         (cp >= 0xAC00 && cp <= 0xD7A3) ||  // hangul syllables
+         (cp >= 0xF900 && cp <= 0xFAFF) ||  // compatibility ideographs
+         (cp >= 0xFE30 && cp <= 0xFE4F) ||  // compatibility forms
+         (cp >= 0xFF00 && cp <= 0xFF60) ||  // full-width forms
+         (cp >= 0xFFE0 && cp <= 0xFFE6) ||  // full-width signs
+         (cp >= 0x20000 && cp <= 0x3FFFD);  // ideographs, planes 2 and 3
 }
 
 std::string Utf8::ToUpper(std::string_view text) {

@@ -89,7 +89,8 @@ void World::EndBuild() {
   }
 }
 
-static bool IsPendingWake(const std::vector<std::pair<Behaviour*, std::shared_ptr<ObjectLife>>>& list, const Behaviour* b) {
+static bool IsPendingWake(const std::vector<std::pair<Behaviour*, std::shared_ptr<ObjectLife>>>& list,
+                          const Behaviour* b) {
   for (auto& [p, life] : list) {
     if (p == b) return true;
   }
@@ -313,9 +314,7 @@ Scene& World::activeScene() {
   return *m_activeScene;
 }
 
-Scene& World::CreateScene(const std::string& name, int buildIndex) {
-  return m_scenes.emplace_back(name, buildIndex);
-}
+Scene& World::CreateScene(const std::string& name, int buildIndex) { return m_scenes.emplace_back(name, buildIndex); }
 
 // The roots with their lives, taken before any is destroyed: a root's OnDestroy may take
 // another root with it (by parenting it under itself).

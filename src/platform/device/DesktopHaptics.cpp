@@ -6,8 +6,6 @@
 
 namespace platform {
 
-void DesktopHaptics::Play(HapticImpact impact) {
-  Log::Debug("Haptics - " + std::string(Name(impact)) + " impact");
-}
+void DesktopHaptics::Play(HapticImpact impact) { Log::Debug("Haptics - " + std::string(Name(impact)) + " impact"); }
 
 }  // namespace platform

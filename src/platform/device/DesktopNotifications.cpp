@@ -4,10 +4,10 @@
 #include <optional>
 #include <system_error>
 
-#include "platform/io/AtomicFile.h"
 #include "platform/core/DateTime.h"
-#include "platform/io/JsonFieldReader.h"
 #include "platform/core/Log.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/io/JsonFieldReader.h"
 
 namespace platform {
 namespace {

@@ -13,9 +13,12 @@ class Haptics {
 
   static std::string_view Name(HapticImpact impact) {
     switch (impact) {
-      case HapticImpact::Light: return "light";
-      case HapticImpact::Medium: return "medium";
-      case HapticImpact::Heavy: return "heavy";
+      case HapticImpact::Light:
+        return "light";
+      case HapticImpact::Medium:
+        return "medium";
+      case HapticImpact::Heavy:
+        return "heavy";
     }
     return "unknown";
   }

@@ -9,9 +9,12 @@ namespace {
 
 const char* ButtonName(RateUsButton button) {
   switch (button) {
-    case RateUsButton::Positive: return "positive";
-    case RateUsButton::Neutral: return "neutral";
-    case RateUsButton::Negative: return "negative";
+    case RateUsButton::Positive:
+      return "positive";
+    case RateUsButton::Neutral:
+      return "neutral";
+    case RateUsButton::Negative:
+      return "negative";
   }
   return "unknown";
 }

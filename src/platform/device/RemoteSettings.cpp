@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "platform/core/Log.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/io/JsonFieldReader.h"
-#include "platform/core/Log.h"
 
 namespace platform {
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <utility>
 
-#include "platform/ui/Button.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/core/Time.h"
 #include "platform/ui/UiWidgets.h"
 
 namespace platform {
@@ -52,8 +52,8 @@ void AdOverlay::Build() {
                             kMutedInk);
   UiWidgets::Label(UiWidgets::Rect("Note", card, {0.5f, 1.0f}, {0.0f, -270.0f}, {800.0f, 60.0f}),
                    "The publisher's ad plays here on the phone", 32, kMutedInk);
-  m_countdown = UiWidgets::Label(UiWidgets::Rect("Countdown", card, {0.5f, 0.5f}, {0.0f, -20.0f}, {800.0f, 80.0f}), "",
-                                 48, kInk);
+  m_countdown =
+      UiWidgets::Label(UiWidgets::Rect("Countdown", card, {0.5f, 0.5f}, {0.0f, -20.0f}, {800.0f, 80.0f}), "", 48, kInk);
 
   m_claim = UiWidgets::PushButton("ClaimButton", card, {0.5f, 0.0f}, {-kButtonsApart, kButtonsY}, kButtonSize,
                                   "Claim reward", kClaimColor);

@@ -11,8 +11,8 @@
 #include <optional>
 
 #include "platform/core/Behaviour.h"
-#include "platform/host/DesktopPublisherHost.h"
 #include "platform/core/Ref.h"
+#include "platform/host/DesktopPublisherHost.h"
 
 namespace platform {
 

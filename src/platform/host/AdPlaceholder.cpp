@@ -1,7 +1,7 @@
 #include "platform/host/AdPlaceholder.h"
 
-#include "platform/ui/Canvas.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiWidgets.h"
 

@@ -2,10 +2,10 @@
 
 #include <atomic>
 
-#include "platform/io/WebAddress.h"
+#include "platform/core/Log.h"
 #include "platform/host/HostCallError.h"
 #include "platform/io/JsonLinesFile.h"
-#include "platform/core/Log.h"
+#include "platform/io/WebAddress.h"
 
 namespace platform {
 
@@ -42,8 +42,7 @@ HostValue DesktopPublisherHost::CallStatic(const std::string& className, const s
 }
 
 // Runs the call and journals it, failures included.
-HostValue DesktopPublisherHost::Answer(const std::string& className, const std::string& method,
-                                       const HostArgs& args) {
+HostValue DesktopPublisherHost::Answer(const std::string& className, const std::string& method, const HostArgs& args) {
   try {
     HostValue answer;
     if (className.empty()) {
@@ -100,9 +99,8 @@ HostValue DesktopPublisherHost::CloseAd(const HostArgs& args) {
 }
 
 HostValue DesktopPublisherHost::OpenYsAd(const HostArgs& args) {
-  m_nativeBlock = NativeAdBlock{TextArg("openYsAd", args, 0), IntArg("openYsAd", args, 1),
-                                IntArg("openYsAd", args, 2), IntArg("openYsAd", args, 3),
-                                IntArg("openYsAd", args, 4)};
+  m_nativeBlock = NativeAdBlock{TextArg("openYsAd", args, 0), IntArg("openYsAd", args, 1), IntArg("openYsAd", args, 2),
+                                IntArg("openYsAd", args, 3), IntArg("openYsAd", args, 4)};
   return {};
 }
 

@@ -1,9 +1,9 @@
 #include "platform/host/ExitDialog.h"
 
-#include "platform/ui/Button.h"
 #include "platform/core/GameObject.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiWidgets.h"
 
 namespace platform {
@@ -26,17 +26,15 @@ ExitDialog& ExitDialog::Create(Transform& parent) {
 void ExitDialog::Build() {
   auto& root = static_cast<RectTransform&>(transform());
   RectTransform& card = UiWidgets::DialogCard(root, 0.6f, {800.0f, 460.0f});
-  UiWidgets::Label(UiWidgets::Rect("Question", card, {0.5f, 1.0f}, {0.0f, -120.0f}, {740.0f, 120.0f}),
-                   "Quit the game?", 60, UiWidgets::kInkColor);
+  UiWidgets::Label(UiWidgets::Rect("Question", card, {0.5f, 1.0f}, {0.0f, -120.0f}, {740.0f, 120.0f}), "Quit the game?",
+                   60, UiWidgets::kInkColor);
   m_quit = UiWidgets::PushButton("QuitButton", card, {0.5f, 0.0f}, {-190.0f, 120.0f}, kButtonSize, "Quit", kQuitColor);
   m_stay = UiWidgets::PushButton("StayButton", card, {0.5f, 0.0f}, {190.0f, 120.0f}, kButtonSize, "Stay", kStayColor);
   m_quit->onClick.Add(this, &ExitDialog::OnQuit);
   m_stay->onClick.Add(this, &ExitDialog::OnStay);
 }
 
-void ExitDialog::Show() {
-  gameObject().SetActive(true);
-}
+void ExitDialog::Show() { gameObject().SetActive(true); }
 
 bool ExitDialog::shown() const { return gameObject().activeSelf(); }
 

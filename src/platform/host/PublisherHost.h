@@ -29,8 +29,7 @@ class PublisherHost {
 
   // Throw HostCallError when the host has no such method or it fails.
   virtual HostValue CallActivity(const std::string& method, const HostArgs& args = {}) = 0;
-  virtual HostValue CallStatic(const std::string& className, const std::string& method,
-                               const HostArgs& args = {}) = 0;
+  virtual HostValue CallStatic(const std::string& className, const std::string& method, const HostArgs& args = {}) = 0;
 
   void PostMessage(HostMessage message);
   // Hands every message posted so far to `deliver`, oldest first; messages posted meanwhile
@@ -46,8 +45,7 @@ class PublisherHost {
   static Json ToJson(const HostArgs& args);
 
  protected:
-  void Journal(const std::string& className, const std::string& method, const HostArgs& args,
-               const HostValue& answer);
+  void Journal(const std::string& className, const std::string& method, const HostArgs& args, const HostValue& answer);
   void JournalFailure(const std::string& className, const std::string& method, const HostArgs& args,
                       const std::string& error);
 

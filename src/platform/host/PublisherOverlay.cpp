@@ -2,15 +2,15 @@
 
 #include <utility>
 
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/host/AdOverlay.h"
 #include "platform/host/AdPlaceholder.h"
+#include "platform/host/DesktopPublisherHost.h"
+#include "platform/host/ExitDialog.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
-#include "platform/host/DesktopPublisherHost.h"
-#include "platform/core/Engine.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/host/ExitDialog.h"
-#include "platform/core/GameObject.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/RectTransform.h"
 

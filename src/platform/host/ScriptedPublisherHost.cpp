@@ -72,8 +72,7 @@ void ScriptedPublisherHost::SetAnswer(const std::string& method, HostValue answe
   m_answers[method] = std::move(answer);
 }
 
-void ScriptedPublisherHost::SetStaticAnswer(const std::string& className, const std::string& method,
-                                            HostValue answer) {
+void ScriptedPublisherHost::SetStaticAnswer(const std::string& className, const std::string& method, HostValue answer) {
   m_staticAnswers[{className, method}] = std::move(answer);
 }
 
@@ -86,8 +85,8 @@ int ScriptedPublisherHost::CountCalls(const std::string& method) const {
       std::count_if(m_calls.begin(), m_calls.end(), [&](const Call& c) { return c.method == method; }));
 }
 
-HostValue ScriptedPublisherHost::Record(const std::string& className, const std::string& method,
-                                        const HostArgs& args, HostValue answer) {
+HostValue ScriptedPublisherHost::Record(const std::string& className, const std::string& method, const HostArgs& args,
+                                        HostValue answer) {
   m_calls.push_back({className, method, args, answer});
   Journal(className, method, args, answer);
   return answer;

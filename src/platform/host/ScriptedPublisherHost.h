@@ -57,8 +57,7 @@ class ScriptedPublisherHost : public PublisherHost {
 
   HostValue ActivityAnswer(const std::string& method, const HostArgs& args);
   void OpenAd(const std::string& adName);
-  HostValue Record(const std::string& className, const std::string& method, const HostArgs& args,
-                   HostValue answer);
+  HostValue Record(const std::string& className, const std::string& method, const HostArgs& args, HostValue answer);
   [[noreturn]] void Fail(const std::string& className, const std::string& method, const HostArgs& args,
                          const std::string& error);
 

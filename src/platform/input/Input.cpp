@@ -1,8 +1,8 @@
-#include "platform/core/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/core/Engine.h"
 
-#include "platform/input/InputSystem.h"
 #include "platform/core/Log.h"
+#include "platform/input/InputSystem.h"
 
 namespace platform {
 namespace {

@@ -10,7 +10,8 @@ namespace platform {
 namespace {
 
 bool IsPointer(PlatformEventType t) {
-  return t == PlatformEventType::PointerDown || t == PlatformEventType::PointerMove || t == PlatformEventType::PointerUp;
+  return t == PlatformEventType::PointerDown || t == PlatformEventType::PointerMove ||
+         t == PlatformEventType::PointerUp;
 }
 
 bool IsKey(PlatformEventType t) { return t == PlatformEventType::KeyDown || t == PlatformEventType::KeyUp; }
@@ -32,7 +33,6 @@ InputSystem::InputSystem() {
   m_axes.push_back({"Horizontal", {KeyCode::Left, KeyCode::A}, {KeyCode::Right, KeyCode::D}, 0});
   m_axes.push_back({"Vertical", {KeyCode::Down, KeyCode::S}, {KeyCode::Up, KeyCode::W}, 0});
 }
-
 
 // ---- The queue ----
 
@@ -91,16 +91,14 @@ Touch* InputSystem::TouchOf(int fingerId) {
   return nullptr;
 }
 
-const Touch* InputSystem::FindTouch(int fingerId) const {
-  return const_cast<InputSystem*>(this)->TouchOf(fingerId);
-}
+const Touch* InputSystem::FindTouch(int fingerId) const { return const_cast<InputSystem*>(this)->TouchOf(fingerId); }
 
 bool InputSystem::ApplyPointer(const PlatformEvent& e) {
   Touch* touch = TouchOf(e.fingerId);
   if (touch && touch->phase == TouchPhase::Began) return false;  // the press shows alone this frame
   if (touch && Finished(*touch)) {
     if (e.type == PlatformEventType::PointerDown) return false;  // the lift shows first
-    return true;  // a finger already lifted has nothing more to say
+    return true;                                                 // a finger already lifted has nothing more to say
   }
   if (e.fingerId == 0) m_mousePosition = e.position;
   if (e.type == PlatformEventType::PointerDown) {

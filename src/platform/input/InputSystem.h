@@ -27,7 +27,6 @@ class InputSystem : public EngineSystem {
  public:
   InputSystem();
 
-
   // An event from the window: positions in drawable pixels, origin top-left. Losing the
   // focus or going to the background cancels the fingers and releases the keys; events
   // other than pointers, keys and those two are not input and are left out.

@@ -1,9 +1,9 @@
 #include "platform/input/WindowSystem.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/Screen.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/Letterbox.h"
-#include "platform/core/Screen.h"
 
 namespace platform {
 

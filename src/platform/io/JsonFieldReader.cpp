@@ -83,9 +83,12 @@ bool JsonFieldReader::NestedDeeperThan(std::string_view text, int limit) {
   bool escaped = false;
   for (char c : text) {
     if (inText) {
-      if (escaped) escaped = false;
-      else if (c == '\\') escaped = true;
-      else if (c == '"') inText = false;
+      if (escaped)
+        escaped = false;
+      else if (c == '\\')
+        escaped = true;
+      else if (c == '"')
+        inText = false;
     } else if (c == '"') {
       inText = true;
     } else if (c == '[' || c == '{') {
@@ -158,7 +161,8 @@ bool JsonFieldReader::Scalar(std::string_view key, T& out) {
   const Json* value = Take(key);
   if (!value) return ok();
   T parsed{};
-  if (!Convert(*value, parsed)) return Fail(key, std::string("expected ") + TypeName(parsed) + ", got " + Describe(*value));
+  if (!Convert(*value, parsed))
+    return Fail(key, std::string("expected ") + TypeName(parsed) + ", got " + Describe(*value));
   out = std::move(parsed);
   return true;
 }
@@ -224,4 +228,3 @@ void JsonFieldReader::RejectUnknownKeys() {
     }
   }
 }
-

@@ -135,4 +135,3 @@ class JsonFieldReader {
   std::string m_error;
   std::set<std::string, std::less<>> m_taken;
 };
-

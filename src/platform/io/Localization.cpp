@@ -4,9 +4,9 @@
 #include <set>
 #include <utility>
 
+#include "platform/core/Log.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/io/JsonFieldReader.h"
-#include "platform/core/Log.h"
 
 namespace platform {
 namespace {
@@ -34,10 +34,13 @@ bool Load(const std::string& language, const Json& table, const std::string& sou
   Table terms;
   std::string skipped;
   for (const auto& [term, text] : table.items()) {
-    if (text.is_string()) terms[term] = text.get<std::string>();
-    else skipped += (skipped.empty() ? "" : ", ") + term;
+    if (text.is_string())
+      terms[term] = text.get<std::string>();
+    else
+      skipped += (skipped.empty() ? "" : ", ") + term;
   }
-  if (!skipped.empty()) Log::Warning("Localization: skipped terms of " + source + " whose text is not text: " + skipped);
+  if (!skipped.empty())
+    Log::Warning("Localization: skipped terms of " + source + " whose text is not text: " + skipped);
   State()->tables[language] = std::move(terms);
   return true;
 }
@@ -121,8 +124,6 @@ std::string Localization::Get(const std::string& term) {
   return term;
 }
 
-std::string Localization::Get(const std::string& term, const Params& params) {
-  return Substitute(Get(term), params);
-}
+std::string Localization::Get(const std::string& term, const Params& params) { return Substitute(Get(term), params); }
 
 }  // namespace platform

@@ -8,11 +8,11 @@
 #include <variant>
 #include <vector>
 
-#include "platform/io/AtomicFile.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Json.h"
-#include "platform/io/JsonFieldReader.h"
 #include "platform/core/Log.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/io/JsonFieldReader.h"
 
 // The file is one JSON object with a member per value type, so that every value comes back
 // with the type it was stored with:
@@ -84,8 +84,10 @@ std::vector<std::string> TakeValues(const Json& document, std::map<std::string, 
       continue;
     }
     for (const auto& [key, json] : member.items()) {
-      if (std::optional<Value> value = read(json)) values[key] = std::move(*value);
-      else skipped.push_back(key);
+      if (std::optional<Value> value = read(json))
+        values[key] = std::move(*value);
+      else
+        skipped.push_back(key);
     }
   }
   return skipped;
@@ -112,8 +114,8 @@ LogLine Load(const std::string& path, bool readOnly, std::map<std::string, Value
   std::string readError;
   const std::optional<std::string> text = AtomicFile::Read(path, &readError);
   if (!text) {
-    return {LogLevel::Error, "PlayerPrefs: cannot read " + path + " (" + readError + "), starting empty" +
-                                 KeepAside(path, readOnly)};
+    return {LogLevel::Error,
+            "PlayerPrefs: cannot read " + path + " (" + readError + "), starting empty" + KeepAside(path, readOnly)};
   }
   std::string parseError;
   const std::optional<Json> document = JsonFieldReader::Parse(*text, parseError);
@@ -132,15 +134,18 @@ LogLine Load(const std::string& path, bool readOnly, std::map<std::string, Value
 Json ToJson(const std::map<std::string, Value>& values) {
   Json document = {{kIntSection, Json::object()}, {kFloatSection, Json::object()}, {kStringSection, Json::object()}};
   for (const auto& [key, value] : values) {
-    if (const int* i = std::get_if<int>(&value)) document[kIntSection][key] = *i;
-    else if (const float* f = std::get_if<float>(&value)) document[kFloatSection][key] = static_cast<double>(*f);
-    else document[kStringSection][key] = std::get<std::string>(value);
+    if (const int* i = std::get_if<int>(&value))
+      document[kIntSection][key] = *i;
+    else if (const float* f = std::get_if<float>(&value))
+      document[kFloatSection][key] = static_cast<double>(*f);
+    else
+      document[kStringSection][key] = std::get<std::string>(value);
   }
   return document;
 }
 
 bool SaveLocked(PrefsState& s) {
-  if (!s.dirty) return true;  // the file already holds every value
+  if (!s.dirty) return true;     // the file already holds every value
   if (s.readOnly) return false;  // changes of a store opened to be looked at stay in memory
   if (!s.path.empty() && !AtomicFile::Write(s.path, ToJson(s.values).dump(1, '\t'))) return false;
   s.dirty = false;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/physics/RaycastHit.h"
 #include "platform/core/StaticState.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/RaycastHit.h"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
-#include "platform/core/Engine.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/core/Engine.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
-#include "platform/core/Engine.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/core/Engine.h"
 
 #include <algorithm>
 

@@ -6,12 +6,12 @@
 
 #include <box2d/box2d.h>
 
-#include "platform/physics/Collider2D.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/physics/Rigidbody2D.h"
 #include "platform/core/StaticState.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
 
 namespace platform {
 
@@ -29,7 +29,6 @@ Physics2DWorld::~Physics2DWorld() {
     b->m_body = nullptr;
   }
 }
-
 
 uint64_t Physics2DWorld::NextOrder() {
   static Static<uint64_t> next{uint64_t{0}};

@@ -46,7 +46,6 @@ class Physics2DWorld : public EngineSystem {
   Physics2DWorld(const Physics2DWorld&) = delete;
   Physics2DWorld& operator=(const Physics2DWorld&) = delete;
 
-
   glm::vec2 gravity() const;
   void SetGravity(glm::vec2 gravity);
   int velocityIterations = 8;

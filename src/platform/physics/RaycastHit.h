@@ -2,9 +2,9 @@
 // What a 3D ray or line test hit.
 #include <glm/vec3.hpp>
 
-#include "platform/physics/Collider.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/Collider.h"
 
 namespace platform {
 

@@ -2,9 +2,9 @@
 // What a 2D query hit: reads as false when it hit nothing.
 #include <glm/vec2.hpp>
 
-#include "platform/physics/Collider2D.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/Collider2D.h"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
-#include "platform/core/Engine.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/core/Engine.h"
 
 #include <box2d/box2d.h>
 
@@ -13,9 +13,12 @@ namespace {
 
 b2BodyType ToBox2D(RigidbodyType2D type) {
   switch (type) {
-    case RigidbodyType2D::Static: return b2_staticBody;
-    case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-    case RigidbodyType2D::Dynamic: break;
+    case RigidbodyType2D::Static:
+      return b2_staticBody;
+    case RigidbodyType2D::Kinematic:
+      return b2_kinematicBody;
+    case RigidbodyType2D::Dynamic:
+      break;
   }
   return b2_dynamicBody;
 }

@@ -59,12 +59,12 @@ class Rigidbody2D : public Behaviour {
   void WriteBack();
   void DestroyBody(b2World& world);
 
-  Physics2DWorld* m_physics = nullptr;  // set while registered
-  b2Body* m_body = nullptr;             // made by the physics at its next step or query
+  Physics2DWorld* m_physics = nullptr;   // set while registered
+  b2Body* m_body = nullptr;              // made by the physics at its next step or query
   Physics2DWorld::Pose m_transformPose;  // the transform as last seen
   Physics2DWorld::Pose m_bodyPose;       // the body as last left
   uint64_t m_order = 0;
-  glm::vec2 m_velocity{0.0f};           // kept here until the body exists
+  glm::vec2 m_velocity{0.0f};  // kept here until the body exists
   float m_angularVelocity = 0;
   std::optional<glm::vec2> m_movePosition;
   std::optional<float> m_moveRotation;

@@ -5,8 +5,8 @@
 
 #include <glm/geometric.hpp>
 
-#include "platform/physics/RaycastHit.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/RaycastHit.h"
 
 namespace platform {
 

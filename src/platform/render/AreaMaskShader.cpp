@@ -136,8 +136,9 @@ void AreaMaskShader::Draw(RenderContext& context, const Material& material, Text
   }
   std::shared_ptr<Texture> maskTexture = material.GetTexture(MaskTexId());
   auto* mask = dynamic_cast<const Texture2D*>(maskTexture.get());
-  OverlayKey key{material.GetMatrix(MatrixId()), atten, mask, material.GetVector(OffsetId()),
-                 PixelBox(context, vertices, model), Placement(context, model)};
+  OverlayKey key{
+      material.GetMatrix(MatrixId()), atten, mask, material.GetVector(OffsetId()), PixelBox(context, vertices, model),
+      Placement(context, model)};
   if (key.box.empty() || glm::determinant(key.placement.axes) == 0.0f) return;
 
   auto* state = dynamic_cast<OverlayState*>(material.shaderState());

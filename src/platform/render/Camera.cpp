@@ -1,5 +1,5 @@
-#include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
+#include "platform/core/Engine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,9 +7,9 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Screen.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/RenderTexture.h"
-#include "platform/core/Screen.h"
 
 namespace platform {
 
@@ -75,7 +75,8 @@ glm::vec3 Camera::ViewportToWorldPoint(glm::vec3 viewport) const { return FromVi
 
 glm::vec3 Camera::ScreenToViewportPoint(glm::vec3 screen) const {
   Rect r = pixelRect();
-  glm::vec2 v((r.width != 0.0f ? (screen.x - r.x) / r.width : 0.0f), (r.height != 0.0f ? (screen.y - r.y) / r.height : 0.0f));
+  glm::vec2 v((r.width != 0.0f ? (screen.x - r.x) / r.width : 0.0f),
+              (r.height != 0.0f ? (screen.y - r.y) / r.height : 0.0f));
   return {v, screen.z};
 }
 
@@ -98,7 +99,8 @@ Ray Camera::ScreenPointToRay(glm::vec2 screen) const {
 }
 
 glm::mat4 Camera::worldToCameraMatrix() const {
-  glm::mat4 placement = glm::translate(glm::mat4(1.0f), transform().position()) * glm::mat4_cast(transform().rotation());
+  glm::mat4 placement =
+      glm::translate(glm::mat4(1.0f), transform().position()) * glm::mat4_cast(transform().rotation());
   return glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f)) * glm::inverse(placement);
 }
 

@@ -16,11 +16,11 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Color.h"
-#include "platform/render/CommandBuffer.h"
 #include "platform/core/LayerMask.h"
 #include "platform/core/Ray.h"
 #include "platform/core/Rect.h"
 #include "platform/core/StaticState.h"
+#include "platform/render/CommandBuffer.h"
 
 namespace platform {
 

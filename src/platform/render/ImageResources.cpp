@@ -1,9 +1,9 @@
 #include "platform/render/ImageResources.h"
 
-#include "platform/io/AssetPaths.h"
-#include "platform/render/ImageLoader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "platform/io/AssetPaths.h"
+#include "platform/render/ImageLoader.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
 

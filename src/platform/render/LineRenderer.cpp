@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/render/Camera.h"
 #include "platform/core/Log.h"
-#include "platform/render/RenderContext.h"
 #include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderContext.h"
 
 namespace platform {
 

@@ -144,8 +144,8 @@ class Builder {
 
 }  // namespace
 
-void LineStrip::Build(std::span<const glm::vec3> points, const LineStripStyle& style,
-                      std::vector<MeshVertex>& vertices, std::vector<uint32_t>& indices) {
+void LineStrip::Build(std::span<const glm::vec3> points, const LineStripStyle& style, std::vector<MeshVertex>& vertices,
+                      std::vector<uint32_t>& indices) {
   vertices.clear();
   indices.clear();
   std::vector<glm::vec3> p;

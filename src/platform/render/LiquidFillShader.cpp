@@ -22,7 +22,8 @@ int ClipTriangle(const std::array<MeshVertex, 3>& corners, float level, std::arr
     bool aIn = a.position.y <= level;
     bool bIn = b.position.y <= level;
     if (aIn) out[static_cast<size_t>(count++)] = a;
-    if (aIn != bIn) out[static_cast<size_t>(count++)] = Between(a, b, (level - a.position.y) / (b.position.y - a.position.y));
+    if (aIn != bIn)
+      out[static_cast<size_t>(count++)] = Between(a, b, (level - a.position.y) / (b.position.y - a.position.y));
   }
   return count;
 }
@@ -38,8 +39,9 @@ void LiquidFillShader::CutBelow(std::span<const MeshVertex> vertices, std::span<
   outVertices.clear();
   outIndices.clear();
   if (vertices.empty() || height <= 0.0f) return;
-  auto [low, high] = std::minmax_element(vertices.begin(), vertices.end(),
-                                         [](const MeshVertex& a, const MeshVertex& b) { return a.position.y < b.position.y; });
+  auto [low, high] =
+      std::minmax_element(vertices.begin(), vertices.end(),
+                          [](const MeshVertex& a, const MeshVertex& b) { return a.position.y < b.position.y; });
   float level = low->position.y + (high->position.y - low->position.y) * std::min(height, 1.0f);
   size_t corners = indices.empty() ? vertices.size() : indices.size();
   auto index = [&](size_t i) -> size_t { return indices.empty() ? i : indices[i]; };
@@ -52,7 +54,8 @@ void LiquidFillShader::CutBelow(std::span<const MeshVertex> vertices, std::span<
     auto first = static_cast<uint32_t>(outVertices.size());
     outVertices.insert(outVertices.end(), clipped.begin(), clipped.begin() + count);
     for (int k = 1; k + 1 < count; ++k) {
-      outIndices.insert(outIndices.end(), {first, first + static_cast<uint32_t>(k), first + static_cast<uint32_t>(k + 1)});
+      outIndices.insert(outIndices.end(),
+                        {first, first + static_cast<uint32_t>(k), first + static_cast<uint32_t>(k + 1)});
     }
   }
 }

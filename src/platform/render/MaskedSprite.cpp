@@ -28,7 +28,8 @@ void MaskedSprite::Paint(const Sprite& sprite) {
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
       // The centre of this pixel, where the renderer places it in the world.
-      glm::vec4 local(low.x + (static_cast<float>(x) + 0.5f) * unit, low.y + (static_cast<float>(y) + 0.5f) * unit, 0, 1);
+      glm::vec4 local(low.x + (static_cast<float>(x) + 0.5f) * unit, low.y + (static_cast<float>(y) + 0.5f) * unit, 0,
+                      1);
       glm::vec4 world = m_key.model * local;
       bool covered = false;
       for (const MaskKey& mask : m_key.masks) {

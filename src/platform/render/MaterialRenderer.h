@@ -9,9 +9,9 @@
 
 #include <glm/mat4x4.hpp>
 
+#include "platform/core/Rect.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshVertex.h"
-#include "platform/core/Rect.h"
 #include "platform/render/Renderer.h"
 
 namespace platform {

@@ -3,8 +3,8 @@
 // strips, the weapon card, the liquid layers). The quad is a unit square around the
 // object's origin unless content gives another; `uv` is the part of the texture it
 // shows, before the material's own scale and offset.
-#include "platform/render/MaterialRenderer.h"
 #include "platform/core/Rect.h"
+#include "platform/render/MaterialRenderer.h"
 
 namespace platform {
 

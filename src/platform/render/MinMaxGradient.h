@@ -1,8 +1,8 @@
 #pragma once
 // A particle colour that is one colour, a colour drawn between two, or a gradient over a
 // span 0..1. Content writes a plain colour for the first: `main.startColor = Color::Green()`.
-#include "platform/core/Color.h"
 #include "platform/anim/Gradient.h"
+#include "platform/core/Color.h"
 
 namespace platform {
 

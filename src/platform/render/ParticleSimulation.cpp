@@ -144,7 +144,8 @@ void ParticleSimulation::EmitForDistance(float dt, const glm::mat4& before, cons
   m_distanceCarry += std::max(0.0f, emission.rateOverDistance.Evaluate(m_time / Duration(), Draw())) * moved;
   int count = static_cast<int>(std::floor(m_distanceCarry));
   m_distanceCarry -= static_cast<float>(count);
-  for (int k = 1; k <= count; ++k) Spawn(dt * static_cast<float>(k) / static_cast<float>(count), dt, m_time, before, now);
+  for (int k = 1; k <= count; ++k)
+    Spawn(dt * static_cast<float>(k) / static_cast<float>(count), dt, m_time, before, now);
 }
 
 void ParticleSimulation::Emit(int count, const glm::mat4& emitterToWorld) {

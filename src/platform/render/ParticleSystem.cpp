@@ -5,12 +5,12 @@
 #include <limits>
 #include <memory>
 
-#include "platform/render/Camera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/render/Camera.h"
 #include "platform/render/RenderContext.h"
 #include "platform/render/Texture2D.h"
-#include "platform/core/Time.h"
 
 namespace platform {
 namespace {
@@ -74,7 +74,8 @@ void ParticleSystem::Emit(int count) {
 void ParticleSystem::SeedOnce() {
   if (m_seeded) return;
   m_seeded = true;
-  uint32_t seed = useAutoRandomSeed ? static_cast<uint32_t>(Random::Range(0, std::numeric_limits<int>::max())) : randomSeed;
+  uint32_t seed =
+      useAutoRandomSeed ? static_cast<uint32_t>(Random::Range(0, std::numeric_limits<int>::max())) : randomSeed;
   m_simulation.SetSeed(seed);
 }
 

@@ -57,7 +57,9 @@ class ParticleSystem : public MaterialRenderer {
 
   // Live particles, oldest first, in the simulation space (see ParticleSimulation).
   int GetParticles(std::span<Particle> out) const { return m_simulation.GetParticles(out); }
-  void SetParticles(std::span<const Particle> particles) { SetParticles(particles, static_cast<int>(particles.size())); }
+  void SetParticles(std::span<const Particle> particles) {
+    SetParticles(particles, static_cast<int>(particles.size()));
+  }
   void SetParticles(std::span<const Particle> particles, int size) { m_simulation.SetParticles(particles, size); }
   const ParticleSimulation& simulation() const { return m_simulation; }
 

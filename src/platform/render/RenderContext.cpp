@@ -7,10 +7,10 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/render/Camera.h"
 #include "platform/core/Log.h"
-#include "platform/render/RectangleSplit.h"
 #include "platform/core/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RectangleSplit.h"
 #include "platform/render/Texture.h"
 
 namespace platform {
@@ -60,7 +60,9 @@ float RenderContext::PixelsPerUnit(const glm::mat4& model) const {
   return glm::distance(ToTargetPixels(origin), ToTargetPixels(unitX));
 }
 
-TextureId RenderContext::Resolve(Texture* texture) const { return texture ? texture->DeviceTexture(m_device) : TextureId{}; }
+TextureId RenderContext::Resolve(Texture* texture) const {
+  return texture ? texture->DeviceTexture(m_device) : TextureId{};
+}
 
 void RenderContext::DrawTriangles(Texture* texture, std::span<const MeshVertex> vertices,
                                   std::span<const uint32_t> indices, const glm::mat4& model, BlendMode blend) {

@@ -9,9 +9,9 @@
 
 #include <glm/mat4x4.hpp>
 
-#include "platform/render/MeshVertex.h"
 #include "platform/core/PixelRect.h"
 #include "platform/core/Rect.h"
+#include "platform/render/MeshVertex.h"
 #include "platform/render/RenderDevice.h"
 
 namespace platform {
@@ -60,8 +60,8 @@ class RenderContext {
   void DrawTriangles(Texture* texture, std::span<const MeshVertex> vertices, std::span<const uint32_t> indices,
                      const glm::mat4& model = glm::mat4(1.0f), BlendMode blend = BlendMode::Blend);
   // A rectangle of the model's plane (x, y) showing the texture's UV window `uv`.
-  void DrawRect(Texture* texture, const Rect& area, const Rect& uv, Color color, const glm::mat4& model = glm::mat4(1.0f),
-                BlendMode blend = BlendMode::Blend);
+  void DrawRect(Texture* texture, const Rect& area, const Rect& uv, Color color,
+                const glm::mat4& model = glm::mat4(1.0f), BlendMode blend = BlendMode::Blend);
 
  private:
   // A point of the viewport's space (y up) on the device's target (y down).

@@ -16,8 +16,8 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/DeviceId.h"
-#include "platform/render/PixelBuffer.h"
 #include "platform/core/PixelRect.h"
+#include "platform/render/PixelBuffer.h"
 #include "platform/render/Vertex.h"
 
 namespace platform {

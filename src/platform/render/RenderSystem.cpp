@@ -6,15 +6,15 @@
 
 #include <glm/geometric.hpp>
 
-#include "platform/render/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
 #include "platform/render/ImageResources.h"
+#include "platform/render/NullTextRasterizer.h"
 #include "platform/render/RenderContext.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ScreenLayer.h"
-#include "platform/render/NullTextRasterizer.h"
 
 namespace platform {
 namespace {
@@ -116,10 +116,12 @@ void RenderSystem::RenderCamera(Camera& camera) {
   if (!area.empty()) {
     m_device->SetClipRect(area);
     if (camera.clearFlags == CameraClearFlags::SolidColor) ClearViewport(area, context, camera.backgroundColor);
-    for (const auto& buffer : camera.GetCommandBuffers(CameraEvent::BeforeForwardOpaque)) buffer->Execute(m_device, camera);
+    for (const auto& buffer : camera.GetCommandBuffers(CameraEvent::BeforeForwardOpaque))
+      buffer->Execute(m_device, camera);
     DrawWorld(camera, context);
     for (ScreenLayer* layer : ScreenLayer::Active()) {
-      if (layer->layerPlacement() == LayerPlacement::Camera && layer->layerCamera() == &camera) layer->DrawLayer(context);
+      if (layer->layerPlacement() == LayerPlacement::Camera && layer->layerCamera() == &camera)
+        layer->DrawLayer(context);
     }
   }
   m_device->SetRenderTarget(previous);

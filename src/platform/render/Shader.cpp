@@ -5,13 +5,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/Log.h"
+#include "platform/core/StaticState.h"
 #include "platform/render/AreaMaskShader.h"
 #include "platform/render/LiquidFillShader.h"
-#include "platform/core/Log.h"
 #include "platform/render/Material.h"
 #include "platform/render/MetaballsCompositeShader.h"
 #include "platform/render/RenderContext.h"
-#include "platform/core/StaticState.h"
 
 namespace platform {
 namespace {
@@ -70,7 +70,9 @@ const std::string& Shader::PropertyName(int id) {
   return id >= 0 && id < static_cast<int>(table.names.size()) ? table.names[static_cast<size_t>(id)] : unknown;
 }
 
-void Shader::SetGlobalTexture(int id, std::shared_ptr<Texture> texture) { GlobalTextures().get()[id] = std::move(texture); }
+void Shader::SetGlobalTexture(int id, std::shared_ptr<Texture> texture) {
+  GlobalTextures().get()[id] = std::move(texture);
+}
 
 void Shader::SetGlobalTexture(std::string_view name, std::shared_ptr<Texture> texture) {
   SetGlobalTexture(PropertyToID(name), std::move(texture));
@@ -82,17 +84,21 @@ std::shared_ptr<Texture> Shader::GetGlobalTexture(int id) {
   return it == textures.end() ? nullptr : it->second;
 }
 
-std::shared_ptr<Texture> Shader::GetGlobalTexture(std::string_view name) { return GetGlobalTexture(PropertyToID(name)); }
+std::shared_ptr<Texture> Shader::GetGlobalTexture(std::string_view name) {
+  return GetGlobalTexture(PropertyToID(name));
+}
 
 void Shader::InitProperties(Material&) const {}
 
 void Shader::Draw(RenderContext& context, const Material& material, Texture* texture,
-                  std::span<const MeshVertex> vertices, std::span<const uint32_t> indices, const glm::mat4& model) const {
+                  std::span<const MeshVertex> vertices, std::span<const uint32_t> indices,
+                  const glm::mat4& model) const {
   DrawTinted(context, material, texture, vertices, indices, model);
 }
 
 void Shader::DrawTinted(RenderContext& context, const Material& material, Texture* texture,
-                        std::span<const MeshVertex> vertices, std::span<const uint32_t> indices, const glm::mat4& model) {
+                        std::span<const MeshVertex> vertices, std::span<const uint32_t> indices,
+                        const glm::mat4& model) {
   if (vertices.empty()) return;
   Color tint = material.color();
   glm::vec2 scale = material.mainTextureScale();

@@ -5,8 +5,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/render/MaterialRenderer.h"
 #include "platform/core/Transform.h"
+#include "platform/render/MaterialRenderer.h"
 
 namespace platform {
 

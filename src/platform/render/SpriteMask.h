@@ -14,8 +14,8 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Bounds.h"
-#include "platform/render/Sprite.h"
 #include "platform/core/StaticState.h"
+#include "platform/render/Sprite.h"
 
 namespace platform {
 

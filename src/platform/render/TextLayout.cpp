@@ -1,7 +1,7 @@
 #include "platform/render/TextLayout.h"
 
-#include "platform/render/TextRasterizer.h"
 #include "platform/core/Utf8.h"
+#include "platform/render/TextRasterizer.h"
 
 namespace platform {
 namespace {

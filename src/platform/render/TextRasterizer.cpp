@@ -24,9 +24,12 @@ int TextRasterizer::ClampSize(int pixelSize) { return std::clamp(pixelSize, kMin
 int TextRasterizer::LineOffset(TextAlign align, int blockWidth, int lineWidth) {
   int spare = std::max(0, blockWidth - lineWidth);
   switch (align) {
-    case TextAlign::Center: return spare / 2;
-    case TextAlign::Right: return spare;
-    case TextAlign::Left: break;
+    case TextAlign::Center:
+      return spare / 2;
+    case TextAlign::Right:
+      return spare;
+    case TextAlign::Left:
+      break;
   }
   return 0;
 }

@@ -36,7 +36,9 @@ class Texture {
   TextureId HeldOn(const std::shared_ptr<RenderDevice>& device) const;
   void Hold(const std::shared_ptr<RenderDevice>& device, TextureId id);
   void Drop();
-  TextureFilter DeviceFilter() const { return filterMode == FilterMode::Point ? TextureFilter::Nearest : TextureFilter::Linear; }
+  TextureFilter DeviceFilter() const {
+    return filterMode == FilterMode::Point ? TextureFilter::Nearest : TextureFilter::Linear;
+  }
 
   int m_width = 0;
   int m_height = 0;

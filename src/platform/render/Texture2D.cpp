@@ -26,7 +26,8 @@ PixelBuffer& Texture2D::Pixels() const {
       m_pixels = std::move(read);
     } else {
       Log::Warning("Texture2D: the picture '" + name + "' reads as " + std::to_string(read.width()) + " x " +
-                   std::to_string(read.height()) + ", not " + std::to_string(m_width) + " x " + std::to_string(m_height));
+                   std::to_string(read.height()) + ", not " + std::to_string(m_width) + " x " +
+                   std::to_string(m_height));
     }
   }
   return m_pixels;

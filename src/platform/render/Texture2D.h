@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/core/Color.h"
-#include "platform/render/PixelBuffer.h"
 #include "platform/core/Rect.h"
+#include "platform/render/PixelBuffer.h"
 #include "platform/render/Texture.h"
 
 namespace platform {

@@ -31,9 +31,9 @@ bool SdlImageLoader::SavePng(const std::string& path, const PixelBuffer& pixels)
     return false;
   }
   // SDL only reads the bytes here; the surface borrows them.
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.data()), pixels.width(),
-                                                            pixels.height(), 32, static_cast<int>(pixels.pitch()),
-                                                            SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.data()), pixels.width(), pixels.height(), 32,
+                                         static_cast<int>(pixels.pitch()), SDL_PIXELFORMAT_RGBA32);
   if (!surface) {
     Log::Error("SdlImageLoader: cannot save " + path + ": " + SDL_GetError());
     return false;

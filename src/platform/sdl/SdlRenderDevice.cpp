@@ -19,9 +19,12 @@ constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_RGBA32;  // bytes R, G, B, A on 
 
 SDL_BlendMode ToSdl(BlendMode blend) {
   switch (blend) {
-    case BlendMode::Add: return SDL_BLENDMODE_ADD;
-    case BlendMode::None: return SDL_BLENDMODE_NONE;
-    case BlendMode::Blend: break;
+    case BlendMode::Add:
+      return SDL_BLENDMODE_ADD;
+    case BlendMode::None:
+      return SDL_BLENDMODE_NONE;
+    case BlendMode::Blend:
+      break;
   }
   return SDL_BLENDMODE_BLEND;
 }
@@ -48,7 +51,8 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateForWindow(SdlWindow& win
   SDL_Renderer* renderer = nullptr;
   if (kind == Kind::Accelerated) {
     renderer = SDL_CreateRenderer(window.native(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!renderer) Log::Warning(std::string("SdlRenderDevice: no accelerated renderer, drawing in software: ") + SDL_GetError());
+    if (!renderer)
+      Log::Warning(std::string("SdlRenderDevice: no accelerated renderer, drawing in software: ") + SDL_GetError());
   }
   if (!renderer) renderer = SDL_CreateRenderer(window.native(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   if (!renderer) {
@@ -206,7 +210,8 @@ void SdlRenderDevice::SetRenderTarget(TextureId target) {
   SDL_Texture* handle = nullptr;
   if (target) {
     const Texture* t = Find(target, "render target");
-    if (t && !t->renderTarget) Log::Error("SdlRenderDevice: texture " + std::to_string(target.value) + " is not a render target");
+    if (t && !t->renderTarget)
+      Log::Error("SdlRenderDevice: texture " + std::to_string(target.value) + " is not a render target");
     if (t && t->renderTarget) {
       m_target = target;
       handle = t->handle;

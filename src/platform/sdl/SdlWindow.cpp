@@ -18,16 +18,25 @@ KeyCode ToKeyCode(SDL_Keycode key) {
   if (key >= SDLK_0 && key <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
   switch (key) {
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return KeyCode::Escape;
+    case SDLK_AC_BACK:
+      return KeyCode::Escape;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return KeyCode::Return;
-    case SDLK_SPACE: return KeyCode::Space;
-    case SDLK_BACKSPACE: return KeyCode::Backspace;
-    case SDLK_LEFT: return KeyCode::Left;
-    case SDLK_RIGHT: return KeyCode::Right;
-    case SDLK_UP: return KeyCode::Up;
-    case SDLK_DOWN: return KeyCode::Down;
-    default: return KeyCode::Unknown;
+    case SDLK_KP_ENTER:
+      return KeyCode::Return;
+    case SDLK_SPACE:
+      return KeyCode::Space;
+    case SDLK_BACKSPACE:
+      return KeyCode::Backspace;
+    case SDLK_LEFT:
+      return KeyCode::Left;
+    case SDLK_RIGHT:
+      return KeyCode::Right;
+    case SDLK_UP:
+      return KeyCode::Up;
+    case SDLK_DOWN:
+      return KeyCode::Down;
+    default:
+      return KeyCode::Unknown;
   }
 }
 
@@ -72,49 +81,70 @@ std::vector<PlatformEvent> SdlWindow::PollEvents() {
 void SdlWindow::Translate(const SDL_Event& event, std::vector<PlatformEvent>& out) {
   switch (event.type) {
     case SDL_QUIT:
-    case SDL_APP_TERMINATING: out.push_back(PlatformEvent::Of(PlatformEventType::Quit)); break;
-    case SDL_APP_WILLENTERBACKGROUND: out.push_back(PlatformEvent::Of(PlatformEventType::WillEnterBackground)); break;
-    case SDL_APP_DIDENTERFOREGROUND: out.push_back(PlatformEvent::Of(PlatformEventType::DidEnterForeground)); break;
-    case SDL_WINDOWEVENT: TranslateWindowEvent(event, out); break;
+    case SDL_APP_TERMINATING:
+      out.push_back(PlatformEvent::Of(PlatformEventType::Quit));
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      out.push_back(PlatformEvent::Of(PlatformEventType::WillEnterBackground));
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      out.push_back(PlatformEvent::Of(PlatformEventType::DidEnterForeground));
+      break;
+    case SDL_WINDOWEVENT:
+      TranslateWindowEvent(event, out);
+      break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
         PointerDown(kMouseKey, FromWindowPoints(event.button.x, event.button.y), out);
       break;
     case SDL_MOUSEMOTION:
-      if (event.motion.which != SDL_TOUCH_MOUSEID) PointerMove(kMouseKey, FromWindowPoints(event.motion.x, event.motion.y), out);
+      if (event.motion.which != SDL_TOUCH_MOUSEID)
+        PointerMove(kMouseKey, FromWindowPoints(event.motion.x, event.motion.y), out);
       break;
     case SDL_MOUSEBUTTONUP:
       if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
         PointerUp(kMouseKey, FromWindowPoints(event.button.x, event.button.y), out);
       break;
     case SDL_FINGERDOWN:
-      if (event.tfinger.touchId != SDL_MOUSE_TOUCHID) PointerDown(event.tfinger.fingerId, FromTouch(event.tfinger.x, event.tfinger.y), out);
+      if (event.tfinger.touchId != SDL_MOUSE_TOUCHID)
+        PointerDown(event.tfinger.fingerId, FromTouch(event.tfinger.x, event.tfinger.y), out);
       break;
     case SDL_FINGERMOTION:
-      if (event.tfinger.touchId != SDL_MOUSE_TOUCHID) PointerMove(event.tfinger.fingerId, FromTouch(event.tfinger.x, event.tfinger.y), out);
+      if (event.tfinger.touchId != SDL_MOUSE_TOUCHID)
+        PointerMove(event.tfinger.fingerId, FromTouch(event.tfinger.x, event.tfinger.y), out);
       break;
     case SDL_FINGERUP:
-      if (event.tfinger.touchId != SDL_MOUSE_TOUCHID) PointerUp(event.tfinger.fingerId, FromTouch(event.tfinger.x, event.tfinger.y), out);
+      if (event.tfinger.touchId != SDL_MOUSE_TOUCHID)
+        PointerUp(event.tfinger.fingerId, FromTouch(event.tfinger.x, event.tfinger.y), out);
       break;
     case SDL_KEYDOWN:
       // A held key reports once, as a press does on a phone.
-      if (!event.key.repeat) out.push_back(PlatformEvent::Key(PlatformEventType::KeyDown, ToKeyCode(event.key.keysym.sym)));
+      if (!event.key.repeat)
+        out.push_back(PlatformEvent::Key(PlatformEventType::KeyDown, ToKeyCode(event.key.keysym.sym)));
       break;
-    case SDL_KEYUP: out.push_back(PlatformEvent::Key(PlatformEventType::KeyUp, ToKeyCode(event.key.keysym.sym))); break;
-    default: break;
+    case SDL_KEYUP:
+      out.push_back(PlatformEvent::Key(PlatformEventType::KeyUp, ToKeyCode(event.key.keysym.sym)));
+      break;
+    default:
+      break;
   }
 }
 
 void SdlWindow::TranslateWindowEvent(const SDL_Event& event, std::vector<PlatformEvent>& out) {
   if (event.window.windowID != id()) return;
   switch (event.window.event) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED: out.push_back(PlatformEvent::Resized(DrawableSize())); break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: out.push_back(PlatformEvent::Of(PlatformEventType::FocusGained)); break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      out.push_back(PlatformEvent::Resized(DrawableSize()));
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      out.push_back(PlatformEvent::Of(PlatformEventType::FocusGained));
+      break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       LiftAllPointers(out);
       out.push_back(PlatformEvent::Of(PlatformEventType::FocusLost));
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

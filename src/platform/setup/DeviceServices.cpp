@@ -3,15 +3,13 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/core/Log.h"
 #include "platform/device/AnalyticsSdkEndpoint.h"
 #include "platform/device/AttributionSdkEndpoint.h"
 #include "platform/device/DesktopCrashReporter.h"
 #include "platform/device/DesktopHaptics.h"
 #include "platform/device/DesktopNotifications.h"
 #include "platform/device/ExternalBrowser.h"
-#include "platform/host/DesktopPublisherHost.h"
-#include "platform/io/JsonLinesFile.h"
-#include "platform/core/Log.h"
 #include "platform/device/MemoryNotifications.h"
 #include "platform/device/RecordingAnalyticsSdk.h"
 #include "platform/device/RecordingAttributionSdk.h"
@@ -19,6 +17,8 @@
 #include "platform/device/RecordingHaptics.h"
 #include "platform/device/RecordingRateUs.h"
 #include "platform/device/SystemLanguage.h"
+#include "platform/host/DesktopPublisherHost.h"
+#include "platform/io/JsonLinesFile.h"
 
 namespace platform {
 

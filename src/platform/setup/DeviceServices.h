@@ -11,11 +11,11 @@
 #include "platform/device/CrashReporter.h"
 #include "platform/device/Haptics.h"
 #include "platform/device/LocalNotifications.h"
-#include "platform/host/PublisherHost.h"
-#include "platform/host/PublisherSettings.h"
 #include "platform/device/RateUs.h"
 #include "platform/device/Reachability.h"
 #include "platform/device/RemoteSettings.h"
+#include "platform/host/PublisherHost.h"
+#include "platform/host/PublisherSettings.h"
 #include "platform/host/ScriptedPublisherHost.h"
 
 namespace platform {
@@ -35,9 +35,9 @@ struct DeviceServices {
   std::unique_ptr<CrashReporter> crashReporter;       // scripted: RecordingCrashReporter
   std::unique_ptr<RemoteSettings> remoteSettings;
   std::unique_ptr<Reachability> reachability;
-  std::unique_ptr<AnalyticsSdk> analytics;            // scripted: RecordingAnalyticsSdk
-  std::unique_ptr<AttributionSdk> attribution;        // scripted: RecordingAttributionSdk
-  std::unique_ptr<PublisherHost> publisher;           // scripted: ScriptedPublisherHost
+  std::unique_ptr<AnalyticsSdk> analytics;      // scripted: RecordingAnalyticsSdk
+  std::unique_ptr<AttributionSdk> attribution;  // scripted: RecordingAttributionSdk
+  std::unique_ptr<PublisherHost> publisher;     // scripted: ScriptedPublisherHost
   // The device's language (SystemLanguage); desktop: the locale's. Scripted: English.
   std::string systemLanguage = "English";
 

@@ -2,9 +2,9 @@
 
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
+#include "platform/input/WindowSystem.h"
 #include "platform/physics/Physics2DWorld.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/input/WindowSystem.h"
 
 namespace platform {
 

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RenderContext.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
-#include "platform/core/GameObject.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutRebuilder.h"
-#include "platform/core/Log.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/render/RenderContext.h"
-#include "platform/core/Screen.h"
 
 namespace platform {
 namespace {
@@ -48,9 +48,12 @@ float Canvas::referencePixelsPerUnit() const {
 
 const Camera* Canvas::eventCamera() const {
   switch (renderMode) {
-    case RenderMode::ScreenSpaceOverlay: return nullptr;
-    case RenderMode::ScreenSpaceCamera: return worldCamera.get();
-    case RenderMode::WorldSpace: return worldCamera ? worldCamera.get() : Camera::main();
+    case RenderMode::ScreenSpaceOverlay:
+      return nullptr;
+    case RenderMode::ScreenSpaceCamera:
+      return worldCamera.get();
+    case RenderMode::WorldSpace:
+      return worldCamera ? worldCamera.get() : Camera::main();
   }
   return nullptr;
 }

@@ -1,13 +1,13 @@
-#include "platform/core/Engine.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/core/Engine.h"
 
 #include <algorithm>
 
-#include "platform/ui/EventInterfaces.h"
 #include "platform/core/GameObject.h"
-#include "platform/ui/GraphicRaycaster.h"
-#include "platform/input/InputSystem.h"
 #include "platform/core/Time.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/EventInterfaces.h"
+#include "platform/ui/GraphicRaycaster.h"
 
 namespace platform {
 namespace {
@@ -94,7 +94,8 @@ const PointerEventData* EventSystem::pointer(int pointerId) const {
 }
 
 void EventSystem::Update() {
-  if (Engine::Find<EventSystem>() != this) return;  // one event system hands out the pointers, or every press would count twice
+  if (Engine::Find<EventSystem>() != this)
+    return;  // one event system hands out the pointers, or every press would count twice
   if (InputSystem* input = Engine::Find<InputSystem>()) Process(input->frameEvents());
 }
 
@@ -126,8 +127,11 @@ void EventSystem::Process(const std::vector<PlatformEvent>& events) {
         break;
       }
       case PlatformEventType::FocusLost:
-      case PlatformEventType::WillEnterBackground: ReleaseAll(); break;
-      default: break;
+      case PlatformEventType::WillEnterBackground:
+        ReleaseAll();
+        break;
+      default:
+        break;
     }
   }
 }
@@ -164,8 +168,8 @@ void EventSystem::Press(PointerEventData& data) {
   data.pointerPress = pressed;
   data.rawPointerPress = hit;
   data.pointerDrag = HandlerUp<IDragHandler>(hit);
-  Execute<IInitializePotentialDragHandler>(data.pointerDrag.get(),
-                                           [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
+  Execute<IInitializePotentialDragHandler>(
+      data.pointerDrag.get(), [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
 }
 
 void EventSystem::Move(PointerEventData& data) {

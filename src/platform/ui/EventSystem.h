@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/StaticState.h"
 #include "platform/input/PlatformEvent.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RaycastResult.h"
-#include "platform/core/StaticState.h"
 
 namespace platform {
 
@@ -20,7 +20,6 @@ class EventSystem : public Behaviour {
  public:
   // set by content
   int pixelDragThreshold = 10;
-
 
   // Every raycaster's hits under the point, topmost first.
   std::vector<RaycastResult> RaycastAll(glm::vec2 screenPoint) const;

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/core/GameObject.h"
-#include "platform/ui/ICanvasRaycastFilter.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/Time.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderContext.h"
-#include "platform/core/Time.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ICanvasRaycastFilter.h"
+#include "platform/ui/RectTransform.h"
 
 namespace platform {
 

@@ -4,9 +4,9 @@
 
 #include <glm/geometric.hpp>
 
+#include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
-#include "platform/core/GameObject.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
@@ -30,11 +30,13 @@ void GraphicRaycaster::Raycast(glm::vec2 screenPoint, std::vector<RaycastResult>
   // A canvas inside another is searched with its root.
   if (!canvas || !canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) return;
   const Camera* camera = canvas->eventCamera();
-  if (canvas->renderMode == RenderMode::ScreenSpaceCamera && camera && !camera->pixelRect().Contains(screenPoint)) return;
+  if (canvas->renderMode == RenderMode::ScreenSpaceCamera && camera && !camera->pixelRect().Contains(screenPoint))
+    return;
   std::vector<RaycastResult> hits;
   int depth = 0;
   Collect(canvas->transform(), screenPoint, camera, depth, hits);
-  std::stable_sort(hits.begin(), hits.end(), [](const RaycastResult& a, const RaycastResult& b) { return a.depth > b.depth; });
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](const RaycastResult& a, const RaycastResult& b) { return a.depth > b.depth; });
   for (RaycastResult& hit : hits) {
     hit.sortingOrder = canvas->sortingOrder;
     hit.overlay = canvas->drawsAsOverlay();

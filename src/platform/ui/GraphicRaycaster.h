@@ -8,8 +8,8 @@
 #include <glm/vec2.hpp>
 
 #include "platform/core/Behaviour.h"
-#include "platform/ui/RaycastResult.h"
 #include "platform/core/StaticState.h"
+#include "platform/ui/RaycastResult.h"
 
 namespace platform {
 

@@ -7,8 +7,7 @@ namespace platform {
 Tweener DOFade(Graphic& graphic, float alpha, float duration) {
   Graphic* target = &graphic;
   return Tweens::To<float>(
-      target, [target] { return target->color.a; }, [target](const float& a) { target->color.a = a; }, alpha,
-      duration);
+      target, [target] { return target->color.a; }, [target](const float& a) { target->color.a = a; }, alpha, duration);
 }
 
 Tweener DOColor(Graphic& graphic, Color to, float duration) {

@@ -145,7 +145,8 @@ void HorizontalLayoutGroup::PlaceChild(RectTransform& child, int axis, float pos
   }
   float extent = sizeDelta[axis];
   glm::vec2 anchored = child.anchoredPosition();
-  anchored[axis] = axis == 0 ? pos + extent * child.pivot()[axis] * scale : -pos - extent * (1.0f - child.pivot()[axis]) * scale;
+  anchored[axis] =
+      axis == 0 ? pos + extent * child.pivot()[axis] * scale : -pos - extent * (1.0f - child.pivot()[axis]) * scale;
   child.SetAnchoredPosition(anchored);
 }
 

@@ -71,9 +71,15 @@ void Image::OnPopulateMesh(UIMesh& mesh) {
   Rect area = DrawingRect();
   if (area.width <= 0 || area.height <= 0) return;
   switch (type) {
-    case Type::Simple: AddSimple(mesh, area); break;
-    case Type::Sliced: AddSliced(mesh, area); break;
-    case Type::Filled: AddFilled(mesh, area); break;
+    case Type::Simple:
+      AddSimple(mesh, area);
+      break;
+    case Type::Sliced:
+      AddSliced(mesh, area);
+      break;
+    case Type::Filled:
+      AddFilled(mesh, area);
+      break;
   }
 }
 
@@ -102,8 +108,10 @@ void Image::AddSliced(UIMesh& mesh, const Rect& area) const {
   glm::vec2 texSize(static_cast<float>(s->texture->width()), static_cast<float>(s->texture->height()));
   float xs[4] = {area.xMin(), area.xMin() + border.x, area.xMax() - border.z, area.xMax()};
   float ys[4] = {area.yMin(), area.yMin() + border.y, area.yMax() - border.w, area.yMax()};
-  float us[4] = {outer.xMin(), outer.xMin() + s->border.x / texSize.x, outer.xMax() - s->border.z / texSize.x, outer.xMax()};
-  float vs[4] = {outer.yMin(), outer.yMin() + s->border.y / texSize.y, outer.yMax() - s->border.w / texSize.y, outer.yMax()};
+  float us[4] = {outer.xMin(), outer.xMin() + s->border.x / texSize.x, outer.xMax() - s->border.z / texSize.x,
+                 outer.xMax()};
+  float vs[4] = {outer.yMin(), outer.yMin() + s->border.y / texSize.y, outer.yMax() - s->border.w / texSize.y,
+                 outer.yMax()};
   for (int x = 0; x < 3; ++x) {
     for (int y = 0; y < 3; ++y) {
       if (!fillCenter && x == 1 && y == 1) continue;
@@ -129,7 +137,8 @@ void Image::AddFilled(UIMesh& mesh, const Rect& area) const {
     hi[axis] = m_fillAmount;
   }
   Rect uv = SpriteUV();
-  mesh.AddQuad(Corner(area, uv, lo), Corner(area, uv, {lo.x, hi.y}), Corner(area, uv, hi), Corner(area, uv, {hi.x, lo.y}));
+  mesh.AddQuad(Corner(area, uv, lo), Corner(area, uv, {lo.x, hi.y}), Corner(area, uv, hi),
+               Corner(area, uv, {hi.x, lo.y}));
 }
 
 void Image::AddRadial(UIMesh& mesh, const Rect& area) const {

@@ -6,11 +6,11 @@
 // its transparent parts with an alpha threshold.
 #include <memory>
 
+#include "platform/core/Rect.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ICanvasRaycastFilter.h"
 #include "platform/ui/LayoutInterfaces.h"
-#include "platform/core/Rect.h"
-#include "platform/render/Sprite.h"
 
 namespace platform {
 

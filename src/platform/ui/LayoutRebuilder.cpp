@@ -41,12 +41,14 @@ void LayoutRebuilder::Rebuild(RectTransform& root) {
   for (int axis = 0; axis < 2; ++axis) {
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
       ForEach(**it, [axis](Component* c) {
-        if (auto* e = dynamic_cast<ILayoutElement*>(c)) axis == 0 ? e->CalculateLayoutInputHorizontal() : e->CalculateLayoutInputVertical();
+        if (auto* e = dynamic_cast<ILayoutElement*>(c))
+          axis == 0 ? e->CalculateLayoutInputHorizontal() : e->CalculateLayoutInputVertical();
       });
     }
     for (Transform* t : order) {
       ForEach(*t, [axis](Component* c) {
-        if (auto* l = dynamic_cast<ILayoutController*>(c)) axis == 0 ? l->SetLayoutHorizontal() : l->SetLayoutVertical();
+        if (auto* l = dynamic_cast<ILayoutController*>(c))
+          axis == 0 ? l->SetLayoutHorizontal() : l->SetLayoutVertical();
       });
     }
   }

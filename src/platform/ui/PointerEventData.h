@@ -5,8 +5,8 @@
 #include <glm/vec2.hpp>
 
 #include "platform/core/GameObject.h"
-#include "platform/ui/RaycastResult.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/RaycastResult.h"
 
 namespace platform {
 

@@ -4,9 +4,9 @@
 // scrolling backgrounds), drawn as tiles so that every device shows it the same way.
 #include <memory>
 
-#include "platform/ui/Graphic.h"
 #include "platform/core/Rect.h"
 #include "platform/render/Texture.h"
+#include "platform/ui/Graphic.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 #include "platform/ui/Selectable.h"
 
-#include "platform/ui/CanvasGroup.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 
@@ -65,11 +65,21 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
   if (transition == Transition::ColorTint) {
     Color tint = colors.normalColor;
     switch (state) {
-      case SelectionState::Normal: tint = colors.normalColor; break;
-      case SelectionState::Highlighted: tint = colors.highlightedColor; break;
-      case SelectionState::Pressed: tint = colors.pressedColor; break;
-      case SelectionState::Selected: tint = colors.selectedColor; break;
-      case SelectionState::Disabled: tint = colors.disabledColor; break;
+      case SelectionState::Normal:
+        tint = colors.normalColor;
+        break;
+      case SelectionState::Highlighted:
+        tint = colors.highlightedColor;
+        break;
+      case SelectionState::Pressed:
+        tint = colors.pressedColor;
+        break;
+      case SelectionState::Selected:
+        tint = colors.selectedColor;
+        break;
+      case SelectionState::Disabled:
+        tint = colors.disabledColor;
+        break;
     }
     graphic->CrossFadeColor(tint * colors.colorMultiplier, instant ? 0.0f : colors.fadeDuration, true, true);
   } else if (transition == Transition::SpriteSwap) {
@@ -77,11 +87,20 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
     if (!img) return;
     std::shared_ptr<Sprite> sprite;
     switch (state) {
-      case SelectionState::Normal: break;
-      case SelectionState::Highlighted: sprite = spriteState.highlightedSprite; break;
-      case SelectionState::Pressed: sprite = spriteState.pressedSprite; break;
-      case SelectionState::Selected: sprite = spriteState.selectedSprite; break;
-      case SelectionState::Disabled: sprite = spriteState.disabledSprite; break;
+      case SelectionState::Normal:
+        break;
+      case SelectionState::Highlighted:
+        sprite = spriteState.highlightedSprite;
+        break;
+      case SelectionState::Pressed:
+        sprite = spriteState.pressedSprite;
+        break;
+      case SelectionState::Selected:
+        sprite = spriteState.selectedSprite;
+        break;
+      case SelectionState::Disabled:
+        sprite = spriteState.disabledSprite;
+        break;
     }
     img->overrideSprite = sprite;
   }

@@ -8,8 +8,8 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Color.h"
-#include "platform/ui/EventInterfaces.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/EventInterfaces.h"
 
 namespace platform {
 

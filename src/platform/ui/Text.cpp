@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/ui/RectTransform.h"
 #include "platform/render/RenderContext.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/TextLayout.h"
 #include "platform/render/TextRasterizer.h"
+#include "platform/ui/RectTransform.h"
 
 namespace platform {
 namespace {
@@ -54,7 +54,9 @@ int Text::SizeForRect() const {
 
 float Text::preferredWidth() const { return Rasterizer().Measure(text, fontSize).width; }
 
-float Text::preferredHeight() const { return Rasterizer().Measure(TextLayout::Join(LinesFor(fontSize)), fontSize).height; }
+float Text::preferredHeight() const {
+  return Rasterizer().Measure(TextLayout::Join(LinesFor(fontSize)), fontSize).height;
+}
 
 void Text::Prepare(float pixelsPerUnit) {
   Inputs inputs{text,
@@ -86,7 +88,8 @@ void Text::Prepare(float pixelsPerUnit) {
   }
   if (verticalOverflow == VerticalWrapMode::Truncate) {
     float lineHeight = Rasterizer().Measure("A", pixelSize).lineHeight / scale;
-    size_t room = lineHeight > 0.0f ? static_cast<size_t>(std::floor(Area().height / lineHeight + 1e-3f)) : lines.size();
+    size_t room =
+        lineHeight > 0.0f ? static_cast<size_t>(std::floor(Area().height / lineHeight + 1e-3f)) : lines.size();
     if (lines.size() > room) lines.resize(std::max<size_t>(room, 1));  // one line always shows
   }
   Picture key{TextLayout::Join(lines), pixelSize, static_cast<int>(AlignOf(alignment))};

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Rect.h"
+#include "platform/render/Texture2D.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutInterfaces.h"
-#include "platform/core/Rect.h"
 #include "platform/ui/TextAnchor.h"
-#include "platform/render/Texture2D.h"
 
 namespace platform {
 

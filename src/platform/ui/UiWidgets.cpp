@@ -1,7 +1,7 @@
 #include "platform/ui/UiWidgets.h"
 
-#include "platform/ui/Button.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -37,8 +37,7 @@ Image& UiWidgets::Fill(RectTransform& rect, Color color) {
   return image;
 }
 
-Text& UiWidgets::Label(RectTransform& rect, const std::string& text, int fontSize, Color color,
-                       TextAnchor alignment) {
+Text& UiWidgets::Label(RectTransform& rect, const std::string& text, int fontSize, Color color, TextAnchor alignment) {
   Text& label = rect.gameObject().AddComponent<Text>();
   label.text = text;
   label.fontSize = fontSize;

@@ -20,6 +20,7 @@
 #include "game/Level.h"
 #include "game/SlideArea.h"
 #include "minigames/mugshot/MugshotMinigameManager.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
@@ -28,7 +29,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Texture2D.h"
 #include "platform/setup/DeviceServices.h"
-#include "platform/core/Engine.h"
 #include "platform/setup/EngineSetup.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -50,7 +50,6 @@ class MugshotFixture : public ::testing::Test {
   static constexpr float kPixelsPerUnit = 128.0f;
 
  protected:
-
   MugshotFixture() : devices(platform::DeviceServices::Scripted()) {
     platform::Engine::Provide<platform::DeviceServices>(&devices);
     support::TestWorldOptions options;

@@ -59,8 +59,10 @@ TEST_F(MugshotTest, ReleasedPastAFifthOfTheSpacingTheStripMovesOneCandidateElseI
     int steps;  // how the current candidate moves along the ring
   };
   const Case cases[] = {
-      {"exactly a fifth right", kFifthPixels, 0},       {"a pixel past a fifth right", kFifthPixels + 1.0f, -1},
-      {"exactly a fifth left", -kFifthPixels, 0},       {"a pixel past a fifth left", -kFifthPixels - 1.0f, 1},
+      {"exactly a fifth right", kFifthPixels, 0},
+      {"a pixel past a fifth right", kFifthPixels + 1.0f, -1},
+      {"exactly a fifth left", -kFifthPixels, 0},
+      {"a pixel past a fifth left", -kFifthPixels - 1.0f, 1},
       {"a short nudge", 10.0f, 0},
   };
   Build(Record(MugshotType::Face, 3));
@@ -159,7 +161,8 @@ TEST_F(MugshotTest, OtherTypesKeepTheirStripTintOnTheTarget) {
   Build(Record(MugshotType::DNA, 5));
   Start();
   Solve(0);
-  EXPECT_EQ(mugshot->CentrePart(0)->material().color(), mugshot->m_mugShotColors[static_cast<size_t>(MugshotType::DNA)]);
+  EXPECT_EQ(mugshot->CentrePart(0)->material().color(),
+            mugshot->m_mugShotColors[static_cast<size_t>(MugshotType::DNA)]);
 }
 
 TEST_F(MugshotTest, ThePreviewDarkensTheStripsTheStepHidesAndShowsAllWithFewerThanFiveEntries) {
@@ -194,9 +197,9 @@ TEST_F(MugshotTest, TheObjectiveIsTheTypesTextInCapitalsAndNoneForAWeapon) {
     MugshotType type;
     std::string term;
   };
-  for (const Case& c : {Case{MugshotType::Face, "mugshot_objective_face"}, Case{MugshotType::DNA, "mugshot_objective_dna"},
-                        Case{MugshotType::Fingerprint, "mugshot_objective_fingerprint"},
-                        Case{MugshotType::Weapon, ""}}) {
+  for (const Case& c :
+       {Case{MugshotType::Face, "mugshot_objective_face"}, Case{MugshotType::DNA, "mugshot_objective_dna"},
+        Case{MugshotType::Fingerprint, "mugshot_objective_fingerprint"}, Case{MugshotType::Weapon, ""}}) {
     SCOPED_TRACE(MugshotTypeName(c.type));
     Build(Record(c.type, 0));
     Init();

@@ -21,12 +21,12 @@
 #include "game/SlideArea.h"
 #include "minigames/photo/PhotoMinigameManager.h"
 #include "minigames/photo/ScanCamera.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 #include "platform/device/RecordingHaptics.h"
 #include "platform/render/Camera.h"
 #include "platform/setup/DeviceServices.h"
-#include "platform/core/Engine.h"
 #include "platform/setup/EngineSetup.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -73,8 +73,8 @@ class PhotoFixture : public ::testing::Test {
   // Three evidences whose photographs go into textures in another order than the list's.
   static content::PhotoStepRecord ThreeEvidences() {
     content::PhotoStepRecord record;
-    record.evidences = {{"clues/footprint", {-1.5f, 2.0f}, 2}, {"clues/glove", {1.5f, 0.5f}, 0},
-                        {"clues/bullet", {0.0f, -2.0f}, 1}};
+    record.evidences = {
+        {"clues/footprint", {-1.5f, 2.0f}, 2}, {"clues/glove", {1.5f, 0.5f}, 0}, {"clues/bullet", {0.0f, -2.0f}, 1}};
     return record;
   }
 

@@ -6,13 +6,13 @@
 #include <memory>
 #include <vector>
 
-#include "content/minigames/scan/ScanStep.h"
 #include "content/minigames/scan/ScanCulpritStep.h"
+#include "content/minigames/scan/ScanStep.h"
 #include "game/AutoPlayFinger.h"
-#include "minigames/scan/ScanMinigameManager.h"
-#include "minigames/scan/ScanMinigamePanel.h"
 #include "minigames/scan/ScanCulpritMinigameManager.h"
 #include "minigames/scan/ScanCulpritMinigamePanel.h"
+#include "minigames/scan/ScanMinigameManager.h"
+#include "minigames/scan/ScanMinigamePanel.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "support/MinigameWorld.h"

@@ -43,12 +43,10 @@ TEST(AnimationCurveTest, WrapModesBeforeAndAfterTheKeys) {
   };
   // A line from (1, 10) to (3, 30): two seconds long.
   const Case cases[] = {
-      {WrapMode::Clamp, 0.0f, 10.0f},     {WrapMode::Clamp, 5.0f, 30.0f},
-      {WrapMode::Loop, 0.0f, 20.0f},      {WrapMode::Loop, -0.5f, 15.0f},
-      {WrapMode::Loop, 3.5f, 15.0f},      {WrapMode::Loop, 4.0f, 20.0f},
-      {WrapMode::Loop, 7.0f, 10.0f},      {WrapMode::PingPong, 0.5f, 15.0f},
-      {WrapMode::PingPong, -1.0f, 30.0f}, {WrapMode::PingPong, 3.5f, 25.0f},
-      {WrapMode::PingPong, 4.0f, 20.0f},  {WrapMode::PingPong, 5.0f, 10.0f},
+      {WrapMode::Clamp, 0.0f, 10.0f},    {WrapMode::Clamp, 5.0f, 30.0f},    {WrapMode::Loop, 0.0f, 20.0f},
+      {WrapMode::Loop, -0.5f, 15.0f},    {WrapMode::Loop, 3.5f, 15.0f},     {WrapMode::Loop, 4.0f, 20.0f},
+      {WrapMode::Loop, 7.0f, 10.0f},     {WrapMode::PingPong, 0.5f, 15.0f}, {WrapMode::PingPong, -1.0f, 30.0f},
+      {WrapMode::PingPong, 3.5f, 25.0f}, {WrapMode::PingPong, 4.0f, 20.0f}, {WrapMode::PingPong, 5.0f, 10.0f},
       {WrapMode::PingPong, 6.0f, 20.0f},
   };
   for (const Case& test : cases) {

@@ -278,9 +278,11 @@ TEST_F(AnimatorTest, PlayStartsAStateAtTheNextUpdate) {
 TEST_F(AnimatorTest, ActiveAndCustomTracksSetTheirValues) {
   auto clip = std::make_shared<AnimationClip>("Blink", 1.0f);
   const float hold = std::numeric_limits<float>::infinity();
-  clip->AddTrack("Body", AnimatedProperty::Active, AnimationCurve({{0.0f, 1.0f, 0.0f, hold}, {0.5f, 0.0f, 0.0f, 0.0f}}));
+  clip->AddTrack("Body", AnimatedProperty::Active,
+                 AnimationCurve({{0.0f, 1.0f, 0.0f, hold}, {0.5f, 0.0f, 0.0f, 0.0f}}));
   float alpha = -1.0f;
-  clip->AddCustomTrack("", [&](GameObject&, float a) { alpha = a; }, AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f));
+  clip->AddCustomTrack(
+      "", [&](GameObject&, float a) { alpha = a; }, AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f));
   controller->AddState("Blink", clip);
   GameObject& body = arm->parent()->gameObject();
   Frames(2);

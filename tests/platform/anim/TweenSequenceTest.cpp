@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/GameObject.h"
 #include "platform/anim/TransformTweens.h"
 #include "platform/anim/Tweens.h"
+#include "platform/core/GameObject.h"
 #include "support/TestWorld.h"
 
 using namespace platform;
@@ -17,7 +17,8 @@ constexpr double kFrame = 0.125;
 struct Value {
   float value = 0.0f;
   Tweener To(float end, float duration) {
-    return Tweens::To(nullptr, [this] { return value; }, [this](float v) { value = v; }, end, duration)
+    return Tweens::To(
+               nullptr, [this] { return value; }, [this](float v) { value = v; }, end, duration)
         .SetEase(Ease::Linear);
   }
 };

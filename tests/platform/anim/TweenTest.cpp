@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "platform/anim/Ease.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Time.h"
 #include "platform/anim/TransformTweens.h"
 #include "platform/anim/Tweens.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "support/TestWorld.h"
 
 using namespace platform;
@@ -23,7 +23,8 @@ constexpr double kFrame = 0.125;
 struct Value {
   float value = 0.0f;
   Tweener To(float end, float duration) {
-    return Tweens::To(nullptr, [this] { return value; }, [this](float v) { value = v; }, end, duration);
+    return Tweens::To(
+        nullptr, [this] { return value; }, [this](float v) { value = v; }, end, duration);
   }
 };
 
@@ -116,8 +117,11 @@ TEST_P(TweenLoopTest, PassesFollowTheLoopType) {
   const LoopCase& c = GetParam();
   Value v;
   Journal j;
-  v.To(1.0f, 1.0f).SetEase(Ease::Linear).SetLoops(c.loops, c.type).OnStepComplete(j.Note("step")).OnComplete(
-      j.Note("complete"));
+  v.To(1.0f, 1.0f)
+      .SetEase(Ease::Linear)
+      .SetLoops(c.loops, c.type)
+      .OnStepComplete(j.Note("step"))
+      .OnComplete(j.Note("complete"));
   Frames(2);
   EXPECT_FLOAT_EQ(v.value, c.first);
   Frames(8);
@@ -220,7 +224,7 @@ TEST_F(TweenTest, ATweenWhoseTargetIsDestroyedIsDroppedWithoutCallbacks) {
   Tweener waiting = DOScale(object.transform(), 2.0f, 1.0f).SetDelay(5.0f).OnComplete(j.Note("complete"));
   Frames(2);
   Object::Destroy(object);
-  Frames(1);  // destroyed at the end of this frame, after the tweens advanced
+  Frames(1);           // destroyed at the end of this frame, after the tweens advanced
   waiting.Complete();  // would read the destroyed transform's scale to start
   t.Kill(true);
   EXPECT_FALSE(t.IsActive());
@@ -351,7 +355,8 @@ TEST_F(TweenTest, LookAtTurnsUntilFacingThePoint) {
 
 TEST_F(TweenTest, ColourTweensBlendEveryChannel) {
   Color colour = Color::Black().WithAlpha(0.5f);
-  Tweens::To(nullptr, [&] { return colour; }, [&](const Color& c) { colour = c; }, Color::White(), 1.0f)
+  Tweens::To(
+      nullptr, [&] { return colour; }, [&](const Color& c) { colour = c; }, Color::White(), 1.0f)
       .SetEase(Ease::Linear);
   Frames(4);
   EXPECT_EQ(colour, Color(0.5f, 0.5f, 0.5f, 0.75f));

@@ -5,15 +5,15 @@
 #include <fstream>
 #include <memory>
 
-#include "platform/io/AssetPaths.h"
 #include "platform/audio/AudioClipLoader.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/NullAudioDevice.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
-#include "support/WavBytes.h"
-#include "platform/audio/NullAudioDevice.h"
+#include "platform/io/AssetPaths.h"
 #include "support/TestWorld.h"
+#include "support/WavBytes.h"
 
 using platform::AudioClip;
 using platform::Resources;

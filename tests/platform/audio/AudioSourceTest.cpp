@@ -6,18 +6,18 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/BuildScope.h"
-#include "platform/io/AssetPaths.h"
 #include "platform/audio/AudioClipLoader.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/NullAudioDevice.h"
+#include "platform/core/BuildScope.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "platform/core/World.h"
-#include "support/WavBytes.h"
-#include "platform/audio/NullAudioDevice.h"
+#include "platform/io/AssetPaths.h"
 #include "support/TestWorld.h"
+#include "support/WavBytes.h"
 
 using platform::AudioClip;
 using platform::AudioSource;
@@ -25,16 +25,19 @@ using platform::AudioSource;
 namespace {
 
 enum class Playback {
-  NoSystem,     // no audio system: the source times the clip itself
-  Device,       // the silent device plays a WAV file from the asset folder
-  Deviceless,   // the system runs, but the clip has no file a device could play
+  NoSystem,    // no audio system: the source times the clip itself
+  Device,      // the silent device plays a WAV file from the asset folder
+  Deviceless,  // the system runs, but the clip has no file a device could play
 };
 
 std::string Name(const testing::TestParamInfo<Playback>& info) {
   switch (info.param) {
-    case Playback::NoSystem: return "NoSystem";
-    case Playback::Device: return "Device";
-    case Playback::Deviceless: return "Deviceless";
+    case Playback::NoSystem:
+      return "NoSystem";
+    case Playback::Device:
+      return "Device";
+    case Playback::Deviceless:
+      return "Deviceless";
   }
   return "Unknown";
 }

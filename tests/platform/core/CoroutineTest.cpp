@@ -265,8 +265,8 @@ TEST(Coroutines, ABehaviourBeingDestroyedStartsNoSequence) {
     const char* hook;
     bool destroyObject;  // else the behaviour alone
   };
-  for (const Case& c : {Case{"OnDisable", true}, Case{"OnDestroy", true}, Case{"OnDisable", false},
-                        Case{"OnDestroy", false}}) {
+  for (const Case& c :
+       {Case{"OnDisable", true}, Case{"OnDestroy", true}, Case{"OnDisable", false}, Case{"OnDestroy", false}}) {
     SCOPED_TRACE(std::string(c.hook) + (c.destroyObject ? " with its object" : " alone"));
     std::vector<std::string> reads;
     support::TestEngine world;

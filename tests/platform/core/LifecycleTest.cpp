@@ -41,8 +41,8 @@ TEST(Lifecycle, ActiveObjectWakesEachComponentInAddOrderThenStartsNextFrame) {
   EXPECT_EQ(b.journal, (std::vector<std::string>{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable"}));
   b.journal.clear();
   world.Step();
-  EXPECT_EQ(b.journal, (std::vector<std::string>{"A.Start", "B.Start", "A.Update", "B.Update", "A.LateUpdate",
-                                                 "B.LateUpdate"}));
+  EXPECT_EQ(b.journal,
+            (std::vector<std::string>{"A.Start", "B.Start", "A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate"}));
 }
 
 TEST(Lifecycle, ComponentAddedDuringUpdateStartsInTheFollowingFrame) {

@@ -97,9 +97,9 @@ TEST(PromiseTest, ARejectionSkipsThenHandlersAndReachesCatch) {
   Promise<int> p;
   bool thenRan = false;
   std::string caught;
-  p.Then([&](int) { thenRan = true; })
-      .Then([&] { thenRan = true; })
-      .Catch([&](const PromiseError& e) { caught = e.message; });
+  p.Then([&](int) { thenRan = true; }).Then([&] { thenRan = true; }).Catch([&](const PromiseError& e) {
+    caught = e.message;
+  });
   p.Reject("No PopUp needed.");
   EXPECT_TRUE(p.IsRejected());
   EXPECT_FALSE(thenRan);
@@ -129,9 +129,9 @@ TEST(PromiseTest, AThrowingHandlerRejectsWithItsMessage) {
   EXPECT_EQ(Watch(standard).error, "broken token");
 
   std::string message;
-  Promise<void>::Resolved()
-      .Then([] { throw PromiseError{"Already Initialized"}; })
-      .Catch([&](const PromiseError& e) { message = e.message; });
+  Promise<void>::Resolved().Then([] { throw PromiseError{"Already Initialized"}; }).Catch([&](const PromiseError& e) {
+    message = e.message;
+  });
   EXPECT_EQ(message, "Already Initialized");
 
   auto other = Promise<int>::Rejected("x").Catch([](const PromiseError&) -> int { throw 3; });

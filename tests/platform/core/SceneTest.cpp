@@ -105,7 +105,8 @@ TEST(Prefabs, InstantiateRunsTheBuilderBeforeAwake) {
     return go;
   });
   Resources::Register<Prefab>("Levels/NewLevel12", prefab);
-  GameObject* made = Instantiate(Resources::Load<Prefab>("Levels/NewLevel12"), glm::vec3(1, 2, 0), glm::quat(1, 0, 0, 0));
+  GameObject* made =
+      Instantiate(Resources::Load<Prefab>("Levels/NewLevel12"), glm::vec3(1, 2, 0), glm::quat(1, 0, 0, 0));
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->name, "NewLevel12(Clone)");
   EXPECT_EQ(made->GetComponent<Wired>()->seenInAwake, "wired");

@@ -35,8 +35,10 @@ TEST(Utf8Test, EachMalformedByteIsOneReplacement) {
 }
 
 TEST(Utf8Test, ChineseCharactersAndFullWidthFormsAreWide) {
-  for (char32_t cp : {U'案', U'。', U'ア', U'한', U'！', char32_t{0x20000}}) EXPECT_TRUE(Utf8::IsWide(cp)) << static_cast<uint32_t>(cp);
-  for (char32_t cp : {U'A', U' ', U'é', U'€', char32_t{0x1F600}, R}) EXPECT_FALSE(Utf8::IsWide(cp)) << static_cast<uint32_t>(cp);
+  for (char32_t cp : {U'案', U'。', U'ア', U'한', U'！', char32_t{0x20000}})
+    EXPECT_TRUE(Utf8::IsWide(cp)) << static_cast<uint32_t>(cp);
+  for (char32_t cp : {U'A', U' ', U'é', U'€', char32_t{0x1F600}, R})
+    EXPECT_FALSE(Utf8::IsWide(cp)) << static_cast<uint32_t>(cp);
 }
 
 TEST(Utf8Test, ToUpperCapitalisesLatinLettersAndKeepsChinese) {

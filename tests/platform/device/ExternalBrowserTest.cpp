@@ -61,8 +61,8 @@ class FakeOpener : public testing::Test {
 };
 
 TEST_F(FakeOpener, TheAddressReachesTheOpenerAsOneArgumentThatNoShellReads) {
-  std::string url = "https://example.org/?a=1;touch${IFS}" + m_dir.File("pwned") + "&b=$(touch " +
-                    m_dir.File("pwned2") + ")";
+  std::string url =
+      "https://example.org/?a=1;touch${IFS}" + m_dir.File("pwned") + "&b=$(touch " + m_dir.File("pwned2") + ")";
   auto pid = ExternalBrowser::Spawn(m_program, url);
   ASSERT_TRUE(pid.has_value());
   int status = 0;

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/device/DesktopNotifications.h"
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
+#include "platform/device/DesktopNotifications.h"
 #include "platform/device/MemoryNotifications.h"
 #include "support/TestWorld.h"
 
@@ -46,8 +46,8 @@ class NotificationsTest : public testing::Test {
   DesktopNotifications& Service() {
     if (!m_service) {
       m_service = std::make_unique<DesktopNotifications>(m_dir.path());
-      m_service->RegisterChannel({"dailyMission", "Daily Missions", platform::NotificationImportance::Default,
-                                  "Daily missions "});
+      m_service->RegisterChannel(
+          {"dailyMission", "Daily Missions", platform::NotificationImportance::Default, "Daily missions "});
     }
     return *m_service;
   }
@@ -151,7 +151,8 @@ TEST_F(NotificationsTest, AnUnreadableFileIsKeptAsideWithOneErrorLineAndTheSched
   } cases[] = {
       {"not JSON", "[{\"id\": 3, \"deliveryTime\": \"next tuesday\"}, 42"},
       {"not a list", "{\"id\": 3}"},
-      {"nested past the limit", "[{\"id\": 1, \"title\": " + std::string(100000, '[') + std::string(100000, ']') + "}]"},
+      {"nested past the limit",
+       "[{\"id\": 1, \"title\": " + std::string(100000, '[') + std::string(100000, ']') + "}]"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -12,11 +12,13 @@ using platform::SystemLanguage;
 
 TEST(SystemLanguage, IsTheLanguagePartOfTheLocale) {
   const std::pair<const char*, const char*> cases[] = {
-      {"fr_FR.UTF-8", "French"}, {"fr_CA", "French"},      {"es_ES.UTF-8", "Spanish"}, {"es_MX", "Spanish"},
-      {"de_DE@euro", "German"},  {"pt_BR.utf8", "Portuguese"}, {"zh_CN.UTF-8", "Chinese"}, {"zh-Hans", "Chinese"},
-      {"en_US.UTF-8", "English"}, {"en", "English"},        {"RU_ru", "Russian"},       {"ja_JP.eucJP", "Japanese"},
-      {"nl_NL", "Dutch"},        {"C", "Unknown"},          {"C.UTF-8", "Unknown"},     {"POSIX", "Unknown"},
-      {"", "Unknown"},           {"xx_YY", "Unknown"},      {"french", "Unknown"},      {"f", "Unknown"},
+      {"fr_FR.UTF-8", "French"},  {"fr_CA", "French"},      {"es_ES.UTF-8", "Spanish"},
+      {"es_MX", "Spanish"},       {"de_DE@euro", "German"}, {"pt_BR.utf8", "Portuguese"},
+      {"zh_CN.UTF-8", "Chinese"}, {"zh-Hans", "Chinese"},   {"en_US.UTF-8", "English"},
+      {"en", "English"},          {"RU_ru", "Russian"},     {"ja_JP.eucJP", "Japanese"},
+      {"nl_NL", "Dutch"},         {"C", "Unknown"},         {"C.UTF-8", "Unknown"},
+      {"POSIX", "Unknown"},       {"", "Unknown"},          {"xx_YY", "Unknown"},
+      {"french", "Unknown"},      {"f", "Unknown"},
   };
   for (const auto& [locale, language] : cases) {
     SCOPED_TRACE(locale);
@@ -38,11 +40,11 @@ TEST(SystemLanguage, TheSettingThatWritesNumbersDecides) {
       {nullptr, nullptr, "es_ES.UTF-8", "Spanish"},             // then the default locale
       {nullptr, "", "es_ES.UTF-8", "Spanish"},
       {nullptr, nullptr, nullptr, "Unknown"},
-      {"C", "de_DE.UTF-8", "es_ES.UTF-8", "Unknown"},           // a neutral LC_ALL still overrides
+      {"C", "de_DE.UTF-8", "es_ES.UTF-8", "Unknown"},  // a neutral LC_ALL still overrides
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.lcAll ? c.lcAll : "(unset)") + " / " + (c.lcNumeric ? c.lcNumeric : "(unset)") +
-                 " / " + (c.lang ? c.lang : "(unset)"));
+    SCOPED_TRACE(std::string(c.lcAll ? c.lcAll : "(unset)") + " / " + (c.lcNumeric ? c.lcNumeric : "(unset)") + " / " +
+                 (c.lang ? c.lang : "(unset)"));
     EXPECT_EQ(SystemLanguage::FromLocaleSettings(c.lcAll, c.lcNumeric, c.lang), c.language);
   }
 }

@@ -5,11 +5,11 @@
 #include <thread>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/host/DesktopPublisherHost.h"
 #include "platform/host/HostCallError.h"
-#include "platform/core/Log.h"
-#include "platform/io/JsonLineRecorder.h"
 #include "platform/host/ScriptedPublisherHost.h"
+#include "platform/io/JsonLineRecorder.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -182,7 +182,8 @@ TEST(PublisherHostMessagesTest, MessagesFromOtherThreadsArriveWholeAndInOrderPer
   std::vector<std::thread> threads;
   for (int t = 0; t < kThreads; ++t) {
     threads.emplace_back([&host, t] {
-      for (int i = 0; i < kEach; ++i) host.PostMessage({"ADManager", "VideoCallBack", std::to_string(t) + "#" + std::to_string(i)});
+      for (int i = 0; i < kEach; ++i)
+        host.PostMessage({"ADManager", "VideoCallBack", std::to_string(t) + "#" + std::to_string(i)});
     });
   }
   for (auto& thread : threads) thread.join();

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
-#include "platform/core/Screen.h"
 #include "support/TestWorld.h"
 
 using platform::Input;
@@ -30,7 +30,8 @@ class InputFixture : public ::testing::Test {
            (Input::GetMouseButtonUp(0) ? "U" : "-");
   }
   static std::string Key(KeyCode k) {
-    return std::string(Input::GetKeyDown(k) ? "D" : "-") + (Input::GetKey(k) ? "H" : "-") + (Input::GetKeyUp(k) ? "U" : "-");
+    return std::string(Input::GetKeyDown(k) ? "D" : "-") + (Input::GetKey(k) ? "H" : "-") +
+           (Input::GetKeyUp(k) ? "U" : "-");
   }
 
   support::TestWorld world;
@@ -83,8 +84,8 @@ TEST_F(InputFixture, ATapBetweenTwoFramesIsSeenDownThenUp) {
   // The press shows alone at its own place; the drag and the lift follow together, and
   // the key, queued after them, waits with them.
   EXPECT_EQ(seen, (std::vector<std::string>{"DH- ---", "--U DH-", "--- -H-"}));
-  EXPECT_EQ(touches, (std::vector<Touch>{{0, {10, 10}, {0, 0}, TouchPhase::Began},
-                                         {0, {20, 10}, {10, 0}, TouchPhase::Ended}}));
+  EXPECT_EQ(touches,
+            (std::vector<Touch>{{0, {10, 10}, {0, 0}, TouchPhase::Began}, {0, {20, 10}, {10, 0}, TouchPhase::Ended}}));
   EXPECT_FALSE(input.pending());
 }
 

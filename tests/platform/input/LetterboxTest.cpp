@@ -13,9 +13,9 @@ TEST(LetterboxTest, FramesThePortraitViewInAnyShape) {
     PixelRect frame;
   };
   const Case cases[] = {
-      {{540, 960}, {0, 0, 540, 960}},     // the default window: no bars
+      {{540, 960}, {0, 0, 540, 960}},  // the default window: no bars
       {{1080, 1920}, {0, 0, 1080, 1920}},
-      {{960, 960}, {210, 0, 540, 960}},   // square: bars left and right
+      {{960, 960}, {210, 0, 540, 960}},  // square: bars left and right
       {{1920, 1080}, {656, 0, 607, 1080}},
       {{540, 1200}, {0, 120, 540, 960}},  // taller phone: bars above and below
       {{1, 1}, {0, 0, 0, 1}},

@@ -25,9 +25,7 @@ using platform::AtomicFile;
 
 class AtomicFileTest : public testing::Test {
  protected:
-  void SetUp() override {
-    m_folder = m_temp.path();
-  }
+  void SetUp() override { m_folder = m_temp.path(); }
 
   std::string Path(const std::string& name) const { return (m_folder / name).string(); }
 
@@ -133,7 +131,8 @@ TEST_F(AtomicFileTest, WriteThroughASymbolicLinkKeepsTheLinkAndReplacesItsTarget
 TEST_F(AtomicFileTest, WriteAnswersWhyItFailed) {
   std::string error;
   EXPECT_FALSE(AtomicFile::Write(Path("no/such/folder/file"), "x", &error));
-  EXPECT_EQ(error, "cannot write " + Path("no/such/folder/file") + " (create a temporary file): No such file or directory");
+  EXPECT_EQ(error,
+            "cannot write " + Path("no/such/folder/file") + " (create a temporary file): No such file or directory");
   EXPECT_TRUE(AtomicFile::Write(Path("file"), "x", &error));
   EXPECT_EQ(error, "");
 }
@@ -144,8 +143,9 @@ TEST_F(AtomicFileTest, EachFileMovedAsideKeepsItsOwnName) {
     ASSERT_TRUE(AtomicFile::Write(Path("prefs.json"), bytes));
     kept.push_back(AtomicFile::MoveAside(Path("prefs.json"), "corrupt", 1798761600));
   }
-  EXPECT_EQ(kept, (std::vector<std::string>{Path("prefs.json.corrupt-1798761600"), Path("prefs.json.corrupt-1798761600-2"),
-                                            Path("prefs.json.corrupt-1798761600-3")}));
+  EXPECT_EQ(kept,
+            (std::vector<std::string>{Path("prefs.json.corrupt-1798761600"), Path("prefs.json.corrupt-1798761600-2"),
+                                      Path("prefs.json.corrupt-1798761600-3")}));
   EXPECT_EQ(AtomicFile::Read(kept[1]), "two");
   std::string error;
   EXPECT_EQ(AtomicFile::MoveAside(Path("prefs.json"), "corrupt", 1798761600, &error), "");
@@ -255,7 +255,8 @@ TEST_F(AtomicFileTest, RemoveLeftoversTakesOnlyTheTemporaryFilesOfThatFile) {
   ASSERT_TRUE(AtomicFile::Write(path, "record"));
   const std::vector<std::string> leftovers = {"product.sav.tmp-Ab12Cd", "product.sav.tmp-zzzzzz"};
   const std::vector<std::string> others = {"product.sav.corrupt-1798761600", "product.sav.tmp-Ab12C",
-                                           "product.sav.tmp-Ab12Cd.txt", "prefs.json.tmp-Ab12Cd", "xproduct.sav.tmp-Ab12Cd"};
+                                           "product.sav.tmp-Ab12Cd.txt", "prefs.json.tmp-Ab12Cd",
+                                           "xproduct.sav.tmp-Ab12Cd"};
   for (const std::string& name : leftovers) ASSERT_TRUE(AtomicFile::Write(Path(name), "cut short"));
   for (const std::string& name : others) ASSERT_TRUE(AtomicFile::Write(Path(name), "kept"));
   fs::create_directory(Path("product.sav.tmp-folder"));

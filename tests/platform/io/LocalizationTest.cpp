@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/io/AtomicFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/StaticState.h"
+#include "platform/io/AtomicFile.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -64,15 +64,14 @@ TEST_P(LocalizationParamTest, NamedParametersAreWrittenIn) {
   EXPECT_EQ(Localization::Get("term", c.params), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Localization, LocalizationParamTest,
-    testing::Values(ParamCase{"Reward: {COINS} coins", {{"COINS", "250"}}, "Reward: 250 coins"},
-                    ParamCase{"{A}{B} and {A}", {{"A", "x"}, {"B", "y"}}, "xy and x"},
-                    ParamCase{"Day {DAY}", {}, "Day {DAY}"},
-                    ParamCase{"{LOST} {NAME}", {{"NAME", "Ann"}}, "{LOST} Ann"},
-                    ParamCase{"{{NAME}} {NAME", {{"NAME", "Ann"}}, "{Ann} {NAME"},
-                    ParamCase{"{NAME}", {{"NAME", "{NAME}{X}"}, {"X", "no"}}, "{NAME}{X}"},
-                    ParamCase{"no braces", {{"NAME", "Ann"}}, "no braces"}));
+INSTANTIATE_TEST_SUITE_P(Localization, LocalizationParamTest,
+                         testing::Values(ParamCase{"Reward: {COINS} coins", {{"COINS", "250"}}, "Reward: 250 coins"},
+                                         ParamCase{"{A}{B} and {A}", {{"A", "x"}, {"B", "y"}}, "xy and x"},
+                                         ParamCase{"Day {DAY}", {}, "Day {DAY}"},
+                                         ParamCase{"{LOST} {NAME}", {{"NAME", "Ann"}}, "{LOST} Ann"},
+                                         ParamCase{"{{NAME}} {NAME", {{"NAME", "Ann"}}, "{Ann} {NAME"},
+                                         ParamCase{"{NAME}", {{"NAME", "{NAME}{X}"}, {"X", "no"}}, "{NAME}{X}"},
+                                         ParamCase{"no braces", {{"NAME", "Ann"}}, "no braces"}));
 
 TEST_F(LocalizationTest, ParametersApplyToTheTermKeyOfAMissingTerm) {
   EXPECT_EQ(Localization::Get("Level {N}", {{"N", "3"}}), "Level 3");
@@ -94,9 +93,8 @@ INSTANTIATE_TEST_SUITE_P(Localization, LocalizationLocaleTest,
                                          LocaleCase{"zh-Hans", "zh"}, LocaleCase{"ZH_cn", "zh"},
                                          LocaleCase{"zh_TW.Big5", "zh"}, LocaleCase{"zh@pinyin", "zh"},
                                          LocaleCase{"en_US.UTF-8", "en"}, LocaleCase{"fr_FR", "en"},
-                                         LocaleCase{"C", "en"}, LocaleCase{"POSIX", "en"},
-                                         LocaleCase{"", "en"}, LocaleCase{"z", "en"},
-                                         LocaleCase{"zha_CN", "en"}));
+                                         LocaleCase{"C", "en"}, LocaleCase{"POSIX", "en"}, LocaleCase{"", "en"},
+                                         LocaleCase{"z", "en"}, LocaleCase{"zha_CN", "en"}));
 
 TEST_F(LocalizationTest, ChangingTheLanguageRaisesOnLanguageChangedOnce) {
   std::vector<std::string> seen;
@@ -134,9 +132,7 @@ class LocalizationFileTest : public LocalizationTest {
     LocalizationTest::SetUp();
     m_folder = m_temp.path();
   }
-  void TearDown() override {
-    LocalizationTest::TearDown();
-  }
+  void TearDown() override { LocalizationTest::TearDown(); }
   std::string Write(const std::string& name, const std::string& text) {
     const std::string path = (m_folder / name).string();
     EXPECT_TRUE(platform::AtomicFile::Write(path, text));

@@ -9,9 +9,9 @@
 #include <thread>
 #include <vector>
 
-#include "platform/io/AtomicFile.h"
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
+#include "platform/io/AtomicFile.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -28,9 +28,7 @@ class PlayerPrefsTest : public testing::Test {
     m_path = (m_folder / "prefs.json").string();
     PlayerPrefs::Open(m_path);
   }
-  void TearDown() override {
-    PlayerPrefs::Close();
-  }
+  void TearDown() override { PlayerPrefs::Close(); }
 
   void Reopen() {
     PlayerPrefs::Close();
@@ -196,17 +194,17 @@ TEST_P(PlayerPrefsBadFileTest, StartsEmptyAndKeepsTheFileAside) {
   EXPECT_EQ(AtomicFile::Read(aside), c.contents);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PlayerPrefs, PlayerPrefsBadFileTest,
-    testing::Values(BadFileCase{"Empty", "", "is not JSON"},
-                    BadFileCase{"Truncated", "{\"int\": {\"a\": 1", "is not JSON"},
-                    BadFileCase{"Binary", std::string("\0\x01\xff\xfe", 4), "is not JSON"},
-                    BadFileCase{"Array", "[1, 2, 3]", "does not hold a preference table"},
-                    BadFileCase{"Number", "12", "does not hold a preference table"},
-                    BadFileCase{"NestedPastTheLimit",
-                                "{\"int\": {\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}}",
-                                "nested deeper than 64 levels"}),
-    [](const testing::TestParamInfo<BadFileCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(PlayerPrefs, PlayerPrefsBadFileTest,
+                         testing::Values(BadFileCase{"Empty", "", "is not JSON"},
+                                         BadFileCase{"Truncated", "{\"int\": {\"a\": 1", "is not JSON"},
+                                         BadFileCase{"Binary", std::string("\0\x01\xff\xfe", 4), "is not JSON"},
+                                         BadFileCase{"Array", "[1, 2, 3]", "does not hold a preference table"},
+                                         BadFileCase{"Number", "12", "does not hold a preference table"},
+                                         BadFileCase{"NestedPastTheLimit",
+                                                     "{\"int\": {\"a\": " + std::string(100000, '[') +
+                                                         std::string(100000, ']') + "}}",
+                                                     "nested deeper than 64 levels"}),
+                         [](const testing::TestParamInfo<BadFileCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerPrefsTest, AnUnreadableFileIsKeptAside) {
   PlayerPrefs::Close();
@@ -258,7 +256,8 @@ TEST_F(PlayerPrefsTest, OpeningRemovesWhatInterruptedSavesLeftBesideTheFile) {
   for (const char* name : {"prefs.json.tmp-Ab12Cd", "prefs.json.tmp-000000"}) {
     ASSERT_TRUE(AtomicFile::Write((m_folder / name).string(), "cut short"));
   }
-  for (const char* name : {"prefs.json.tmp-short", "prefs.json.tmp-Ab12Cd.keep", "other.json.tmp-Ab12Cd", "notes.txt"}) {
+  for (const char* name :
+       {"prefs.json.tmp-short", "prefs.json.tmp-Ab12Cd.keep", "other.json.tmp-Ab12Cd", "notes.txt"}) {
     ASSERT_TRUE(AtomicFile::Write((m_folder / name).string(), "mine"));
   }
   PlayerPrefs::Open(m_path);
@@ -266,8 +265,8 @@ TEST_F(PlayerPrefsTest, OpeningRemovesWhatInterruptedSavesLeftBesideTheFile) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(m_folder)) names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"notes.txt", "other.json.tmp-Ab12Cd", "prefs.json", "prefs.json.tmp-Ab12Cd.keep",
-                                             "prefs.json.tmp-short"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"notes.txt", "other.json.tmp-Ab12Cd", "prefs.json",
+                                             "prefs.json.tmp-Ab12Cd.keep", "prefs.json.tmp-short"}));
 }
 
 TEST_F(PlayerPrefsTest, ValuesOfTheWrongTypeAreSkippedOneByOne) {
@@ -303,7 +302,8 @@ TEST_F(PlayerPrefsTest, SavedFileIsAJsonTableByType) {
   PlayerPrefs::SetString("lang", "en");
   ASSERT_TRUE(PlayerPrefs::Save());
   const platform::Json saved = platform::Json::parse(AtomicFile::Read(m_path).value());
-  const platform::Json expected = {{"int", {{"sessions", 3}}}, {"float", {{"volume", 0.5}}}, {"string", {{"lang", "en"}}}};
+  const platform::Json expected = {
+      {"int", {{"sessions", 3}}}, {"float", {{"volume", 0.5}}}, {"string", {{"lang", "en"}}}};
   EXPECT_EQ(saved, expected);
 }
 

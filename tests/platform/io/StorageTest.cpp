@@ -21,12 +21,16 @@ class ScopedVariable {
  public:
   ScopedVariable(const char* name, const char* value) : m_name(name) {
     if (const char* old = std::getenv(name)) m_old = old;
-    if (value) ::setenv(name, value, 1);
-    else ::unsetenv(name);
+    if (value)
+      ::setenv(name, value, 1);
+    else
+      ::unsetenv(name);
   }
   ~ScopedVariable() {
-    if (m_old) ::setenv(m_name, m_old->c_str(), 1);
-    else ::unsetenv(m_name);
+    if (m_old)
+      ::setenv(m_name, m_old->c_str(), 1);
+    else
+      ::unsetenv(m_name);
   }
 
  private:
@@ -49,22 +53,18 @@ TEST_P(StorageDefaultFolderTest, FollowsTheDesktopDataFolder) {
   EXPECT_EQ(Storage::DefaultPrivateFolder(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Storage, StorageDefaultFolderTest,
-    testing::Values(FolderCase{"/data/share", "/home/ann", "/data/share/detective"},
-                    FolderCase{nullptr, "/home/ann", "/home/ann/.local/share/detective"},
-                    FolderCase{"", "/home/ann", "/home/ann/.local/share/detective"},
-                    // A relative data folder is ignored, as the desktop convention asks.
-                    FolderCase{"relative/share", "/home/ann", "/home/ann/.local/share/detective"}));
+INSTANTIATE_TEST_SUITE_P(Storage, StorageDefaultFolderTest,
+                         testing::Values(FolderCase{"/data/share", "/home/ann", "/data/share/detective"},
+                                         FolderCase{nullptr, "/home/ann", "/home/ann/.local/share/detective"},
+                                         FolderCase{"", "/home/ann", "/home/ann/.local/share/detective"},
+                                         // A relative data folder is ignored, as the desktop convention asks.
+                                         FolderCase{"relative/share", "/home/ann",
+                                                    "/home/ann/.local/share/detective"}));
 
 class StorageTest : public testing::Test {
  protected:
-  void SetUp() override {
-    m_folder = m_temp.path();
-  }
-  void TearDown() override {
-    Storage::SetPrivateFolder("");
-  }
+  void SetUp() override { m_folder = m_temp.path(); }
+  void TearDown() override { Storage::SetPrivateFolder(""); }
   support::TempDir m_temp;  // removed with its content after each test
   fs::path m_folder;
 };

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Log.h"
-#include "support/WavBytes.h"
 #include "support/TestWorld.h"
+#include "support/WavBytes.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/physics/BoxCollider2D.h"
-#include "platform/physics/CircleCollider2D.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/LayerMask.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Physics2DWorld.h"
 #include "platform/physics/PolygonCollider2D.h"

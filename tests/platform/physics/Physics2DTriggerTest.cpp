@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
-#include "platform/core/GameObject.h"
 #include "platform/physics/Physics2DWorld.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "support/TestWorld.h"
@@ -151,7 +151,8 @@ TEST_F(Physics2DTrigger, AHandlerThatSwitchesTheOtherOffEndsTheContactBeforeItsO
   Steps();
   scanner.transform().SetPosition({0, 0, 0});
   Steps();
-  EXPECT_EQ(Take(), (std::vector<std::string>{"Scanner enter Evidence", "Scanner exit Evidence", "Evidence exit Scanner"}));
+  EXPECT_EQ(Take(),
+            (std::vector<std::string>{"Scanner enter Evidence", "Scanner exit Evidence", "Evidence exit Scanner"}));
   Steps();
   EXPECT_TRUE(Take().empty());
 }

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "platform/physics/BoxCollider.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/LayerMask.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/SphereCollider.h"
 #include "support/TestWorld.h"

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
-#include "platform/core/GameObject.h"
 #include "platform/physics/Physics2DWorld.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "support/TestWorld.h"
@@ -91,7 +91,7 @@ TEST_F(Rigidbody2DFixture, MovePositionAndForcesActAtTheNextStep) {
   EXPECT_NEAR(ball.transform().position().y, 4.0f, 1e-4f);
 
   float mass = 3.14159265f * 0.25f;  // a disc of radius 0.5 at density 1
-  ball.AddForce({mass * 50.0f, 0});    // 50 units/s^2 for one step
+  ball.AddForce({mass * 50.0f, 0});  // 50 units/s^2 for one step
   Seconds(0.02);
   EXPECT_NEAR(ball.velocity().x, 1.0f, 1e-3f);
 }

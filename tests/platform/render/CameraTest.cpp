@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "platform/render/Camera.h"
 #include "platform/core/GameObject.h"
-#include "platform/render/RenderTexture.h"
 #include "platform/core/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderTexture.h"
 #include "support/TestWorld.h"
 
 using platform::Camera;

@@ -86,15 +86,14 @@ TEST_P(ShaderPropertiesTest, AMaterialStartsWithTheValuesItsShaderReads) {
   EXPECT_TRUE(material.HasProperty(GetParam().property)) << GetParam().property;
 }
 
-INSTANTIATE_TEST_SUITE_P(BuiltIn, ShaderPropertiesTest,
-                         testing::Values(ShaderCase{"Sprites/Default", "_Color"}, ShaderCase{"Sprites/Default", "_MainTex"},
-                                         ShaderCase{"Liquid/Fill", "_LiquidHeight"},
-                                         ShaderCase{"Metaballs/Composite", "_Color0"},
-                                         ShaderCase{"Metaballs/Composite", "_Color2"},
-                                         ShaderCase{"Metaballs/Composite", "_Alpha"},
-                                         ShaderCase{"UI/AreaMask", "internalWorldToMaskMatrix"},
-                                         ShaderCase{"UI/AreaMask", "internalClipAtten"},
-                                         ShaderCase{"UI/AreaMask", "_MaskTex"}, ShaderCase{"UI/AreaMask", "_Offset"}));
+INSTANTIATE_TEST_SUITE_P(
+    BuiltIn, ShaderPropertiesTest,
+    testing::Values(ShaderCase{"Sprites/Default", "_Color"}, ShaderCase{"Sprites/Default", "_MainTex"},
+                    ShaderCase{"Liquid/Fill", "_LiquidHeight"}, ShaderCase{"Metaballs/Composite", "_Color0"},
+                    ShaderCase{"Metaballs/Composite", "_Color2"}, ShaderCase{"Metaballs/Composite", "_Alpha"},
+                    ShaderCase{"UI/AreaMask", "internalWorldToMaskMatrix"},
+                    ShaderCase{"UI/AreaMask", "internalClipAtten"}, ShaderCase{"UI/AreaMask", "_MaskTex"},
+                    ShaderCase{"UI/AreaMask", "_Offset"}));
 
 TEST(MaterialTest, ALiquidStartsFullAndTheCompositeOpaque) {
   EXPECT_EQ(Material("Liquid/Fill").GetFloat("_LiquidHeight"), 1.0f);

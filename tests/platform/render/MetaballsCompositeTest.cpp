@@ -42,11 +42,11 @@ TEST_P(MetaballsCompositeCases, EachPixelShowsTheFirstLiquidThatReachesTheThresh
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, MetaballsCompositeCases,
-    testing::Values(FieldCase{{0, 0, 0, 0}, {0, 0, 0, 0}},            // no blob
-                    FieldCase{{100, 0, 0, 255}, {0, 0, 0, 0}},        // a blob's faint rim
-                    FieldCase{{128, 0, 0, 0}, {204, 51, 51, 255}},    // the threshold itself, alpha ignored
-                    FieldCase{{0, 255, 0, 255}, {51, 153, 51, 255}},  // inside the second liquid
-                    FieldCase{{0, 60, 70, 255}, {0, 0, 0, 0}},        // two faint rims do not merge
+    testing::Values(FieldCase{{0, 0, 0, 0}, {0, 0, 0, 0}},                // no blob
+                    FieldCase{{100, 0, 0, 255}, {0, 0, 0, 0}},            // a blob's faint rim
+                    FieldCase{{128, 0, 0, 0}, {204, 51, 51, 255}},        // the threshold itself, alpha ignored
+                    FieldCase{{0, 255, 0, 255}, {51, 153, 51, 255}},      // inside the second liquid
+                    FieldCase{{0, 60, 70, 255}, {0, 0, 0, 0}},            // two faint rims do not merge
                     FieldCase{{255, 255, 255, 255}, {204, 51, 51, 255}},  // all three layers: the bottom one shows
                     FieldCase{{0, 200, 255, 255}, {51, 153, 51, 255}}));  // a drop in the layer above it
 

@@ -134,7 +134,7 @@ TEST_F(NullRenderDeviceTest, CountsWholeTrianglesAndRefusesBrokenGeometry) {
 
   device.DrawTriangles({}, quad, std::vector<uint32_t>{0, 1, 4}, BlendMode::Blend);  // index 4 is past the end
   device.DrawTriangles({}, quad, std::vector<uint32_t>{0, 1}, BlendMode::Blend);     // not a whole triangle
-  device.DrawTriangles({}, quad, {}, BlendMode::Blend);                            // four corners
+  device.DrawTriangles({}, quad, {}, BlendMode::Blend);                              // four corners
   EXPECT_EQ(device.counters().drawCalls, 2);
   EXPECT_EQ(logs.Count("RenderDevice"), 3);
 }

@@ -18,7 +18,7 @@ TEST(NullTextRasterizerTest, NarrowCharactersTakeHalfASizeAndChineseAWholeOne) {
   const Case cases[] = {
       {"CASE", 20, 40.0f, 1},
       {"案件", 20, 40.0f, 1},
-      {"LVL 3 等级", 10, 50.0f, 1},  // six narrow, two wide
+      {"LVL 3 等级", 10, 50.0f, 1},    // six narrow, two wide
       {"ab\n案件档案", 10, 40.0f, 2},  // the widest line counts
       {"\n", 10, 0.0f, 2},
       {"", 10, 0.0f, 0},

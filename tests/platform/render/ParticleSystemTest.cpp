@@ -229,7 +229,6 @@ TEST_F(ParticleSystemTest, ParticlesSetBackReplaceTheLiveOnesAndThoseWithNoLifeG
   EXPECT_EQ(now[0].position, glm::vec3(5, 5, 0));
 }
 
-
 TEST(ParticleSetUpTest, ContentTurningPlayOnAwakeOffRightAfterAddingKeepsTheSystemStill) {
   support::TestWorld world;
   auto& ps = GameObject::Create("Badge").AddComponent<ParticleSystem>();

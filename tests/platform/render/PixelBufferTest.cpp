@@ -82,8 +82,8 @@ TEST(Color32Test, FloatChannelsAreClampedAndRounded) {
     float in;
     uint8_t out;
   };
-  for (auto c : {Case{0.0f, 0}, Case{1.0f, 255}, Case{0.5f, 128}, Case{-3.0f, 0}, Case{7.0f, 255},
-                 Case{0.2f, 51}, Case{std::numeric_limits<float>::quiet_NaN(), 0}}) {
+  for (auto c : {Case{0.0f, 0}, Case{1.0f, 255}, Case{0.5f, 128}, Case{-3.0f, 0}, Case{7.0f, 255}, Case{0.2f, 51},
+                 Case{std::numeric_limits<float>::quiet_NaN(), 0}}) {
     EXPECT_EQ(Color32::From({c.in, c.in, c.in, c.in}), Color32(c.out, c.out, c.out, c.out)) << c.in;
   }
   EXPECT_EQ(Color32::From(Color32(10, 20, 30, 40).ToColor()), Color32(10, 20, 30, 40));

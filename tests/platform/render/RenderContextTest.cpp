@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "support/RecordingRenderDevice.h"
 #include "platform/render/RenderContext.h"
 #include "platform/render/Texture2D.h"
+#include "support/RecordingRenderDevice.h"
 #include "support/TestWorld.h"
 
 using platform::Color;
@@ -18,7 +18,9 @@ namespace {
 class RenderContextFixture : public ::testing::Test {
  protected:
   // The 540 x 960 screen, world units being its pixels from the bottom-left.
-  RenderContext Screen() { return RenderContext::ForScreen(std::shared_ptr<platform::RenderDevice>(&device, [](auto*) {})); }
+  RenderContext Screen() {
+    return RenderContext::ForScreen(std::shared_ptr<platform::RenderDevice>(&device, [](auto*) {}));
+  }
 
   uitest::RecordingRenderDevice device{{540, 960}};
   support::TestWorld world;

@@ -31,8 +31,10 @@ namespace {
 
 // A unit quad from (0, 0) to (1, 1), UVs alike.
 std::vector<MeshVertex> UnitQuad() {
-  return {{{0, 0, 0}, Color::White(), {0, 0}}, {{0, 1, 0}, Color::White(), {0, 1}},
-          {{1, 1, 0}, Color::White(), {1, 1}}, {{1, 0, 0}, Color::White(), {1, 0}}};
+  return {{{0, 0, 0}, Color::White(), {0, 0}},
+          {{0, 1, 0}, Color::White(), {0, 1}},
+          {{1, 1, 0}, Color::White(), {1, 1}},
+          {{1, 0, 0}, Color::White(), {1, 0}}};
 }
 const std::vector<uint32_t> kQuad{0, 1, 2, 2, 3, 0};
 

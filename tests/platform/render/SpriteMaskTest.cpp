@@ -43,8 +43,8 @@ class SpriteMaskTest : public testing::Test {
 
   // Which of the fill's four pixels show, "." for hidden and "#" for shown.
   std::string Shown() {
-    platform::Texture2D* picture =
-        masked.Picture(*fill->sprite, fill->transform().localToWorldMatrix(), fill->maskInteraction, fill->sortingOrder);
+    platform::Texture2D* picture = masked.Picture(*fill->sprite, fill->transform().localToWorldMatrix(),
+                                                  fill->maskInteraction, fill->sortingOrder);
     std::string out;
     for (int x = 0; x < 4; ++x) out += picture->GetPixel(x, 0).a > 0.0f ? '#' : '.';
     return out;

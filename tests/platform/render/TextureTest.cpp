@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Resources.h"
 #include "platform/io/AssetPaths.h"
 #include "platform/render/ImageLoader.h"
 #include "platform/render/ImageResources.h"
+#include "platform/render/NullRenderDevice.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/core/Resources.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
-#include "platform/render/NullRenderDevice.h"
 #include "support/TestWorld.h"
 
 using platform::Color;

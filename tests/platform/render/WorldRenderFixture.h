@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "support/RecordingRenderDevice.h"
-#include "platform/render/Camera.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
+#include "support/RecordingRenderDevice.h"
 #include "support/TestWorld.h"
 
 namespace rendertest {
@@ -37,7 +37,9 @@ class WorldRenderFixture : public ::testing::Test {
   }
 
   // Where a world point lands on the screen, in device pixels.
-  static glm::vec2 Pixel(glm::vec2 world) { return {270.0f + world.x * kPixelsPerUnit, 480.0f - world.y * kPixelsPerUnit}; }
+  static glm::vec2 Pixel(glm::vec2 world) {
+    return {270.0f + world.x * kPixelsPerUnit, 480.0f - world.y * kPixelsPerUnit};
+  }
 
   void Frame(int frames = 1, double dt = 1.0 / 60.0) { world.Step(frames, dt); }
   // The draws into the screen in the last frames, clearing the record.

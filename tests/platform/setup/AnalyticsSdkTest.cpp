@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/setup/DeviceServices.h"
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/device/RecordingAnalyticsSdk.h"
 #include "platform/device/RecordingAttributionSdk.h"
+#include "platform/setup/DeviceServices.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -52,7 +52,9 @@ TEST(AnalyticsSdkTest, EachCallIsOneLineOfItsKind) {
       {"design without a value", [](auto& sdk) { sdk.AddDesignEvent("Minigame:Start"); },
        R"({"provider":"analytics","kind":"design","key":"Minigame:Start","value":null,"parameters":{}})"},
       {"design with its custom fields",
-       [](auto& sdk) { sdk.AddDesignEvent("open menu", 1.0f, Json{{"name", "panel_MainPanel"}}); },
+       [](auto& sdk) {
+         sdk.AddDesignEvent("open menu", 1.0f, Json{{"name", "panel_MainPanel"}});
+       },
        R"({"provider":"analytics","kind":"design","key":"open menu","value":1,"parameters":{"name":"panel_MainPanel"}})"},
       {"design value keeps its decimal form", [](auto& sdk) { sdk.AddDesignEvent("ratio", 0.1f); },
        R"({"provider":"analytics","kind":"design","key":"ratio","value":0.1,"parameters":{}})"},
@@ -60,8 +62,7 @@ TEST(AnalyticsSdkTest, EachCallIsOneLineOfItsKind) {
        [](auto& sdk) { sdk.AddResourceEvent(ResourceFlow::Source, "coins", 250.0f, "case", "level_bank_robbery"); },
        R"({"provider":"analytics","kind":"resource","key":"coins","value":250,
            "parameters":{"flow":"source","itemType":"case","itemId":"level_bank_robbery"}})"},
-      {"resource spent",
-       [](auto& sdk) { sdk.AddResourceEvent(ResourceFlow::Sink, "hard", 40.0f, "famous", "3"); },
+      {"resource spent", [](auto& sdk) { sdk.AddResourceEvent(ResourceFlow::Sink, "hard", 40.0f, "famous", "3"); },
        R"({"provider":"analytics","kind":"resource","key":"hard","value":40,
            "parameters":{"flow":"sink","itemType":"famous","itemId":"3"}})"},
   };
@@ -138,11 +139,15 @@ TEST(AnalyticsSdkTest, TextsThatAreNotUtf8StillMakeAReadableLine) {
   support::TempDir dir;
   {
     auto services = platform::DeviceServices::Desktop(dir.path());
-    services.analytics->AddDesignEvent(std::string("bad\xff" "byte"));
+    services.analytics->AddDesignEvent(
+        std::string("bad\xff"
+                    "byte"));
   }
   auto lines = ReadLines(dir.File("analytics.jsonl"));
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0]["key"], "bad\xEF\xBF\xBD" "byte");
+  EXPECT_EQ(lines[0]["key"],
+            "bad\xEF\xBF\xBD"
+            "byte");
 }
 
 }  // namespace

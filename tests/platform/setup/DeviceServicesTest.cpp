@@ -6,14 +6,14 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/device/DesktopCrashReporter.h"
-#include "platform/device/DesktopNotifications.h"
-#include "platform/host/DesktopPublisherHost.h"
-#include "platform/setup/DeviceServices.h"
 #include "platform/core/Log.h"
 #include "platform/core/StaticState.h"
+#include "platform/device/DesktopCrashReporter.h"
+#include "platform/device/DesktopNotifications.h"
 #include "platform/device/RecordingHaptics.h"
 #include "platform/device/RecordingRateUs.h"
+#include "platform/host/DesktopPublisherHost.h"
+#include "platform/setup/DeviceServices.h"
 #include "support/TestWorld.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/setup/EngineSetup.h"
-#include "platform/input/Input.h"
 #include "platform/core/Screen.h"
+#include "platform/input/Input.h"
 #include "platform/input/NullWindow.h"
+#include "platform/setup/EngineSetup.h"
 #include "support/Recorder.h"
 #include "support/TestWorld.h"
 

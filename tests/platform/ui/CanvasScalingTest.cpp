@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
-#include "platform/render/Camera.h"
 #include "platform/core/Screen.h"
+#include "platform/render/Camera.h"
 
 using platform::Canvas;
 using platform::CanvasScaler;

@@ -5,8 +5,8 @@
 
 #include "UiFixture.h"
 #include "platform/core/Engine.h"
-#include "platform/ui/Button.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventInterfaces.h"
 #include "platform/ui/ICanvasRaycastFilter.h"
@@ -59,7 +59,8 @@ class EventSystemFixture : public uitest::UiFixture {
  protected:
   EventSystemFixture() : canvas(MakeCanvas()) {}
 
-  PointerJournal& Listener(const std::string& name, glm::vec2 position, glm::vec2 size, platform::Transform* parent = nullptr) {
+  PointerJournal& Listener(const std::string& name, glm::vec2 position, glm::vec2 size,
+                           platform::Transform* parent = nullptr) {
     Image& image = MakeImage(name, parent ? *parent : canvas.transform(), position, size);
     auto& listener = image.gameObject().AddComponent<PointerJournal>();
     listener.journal = &journal;

@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "platform/core/BuildScope.h"
-#include "platform/ui/Canvas.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/core/World.h"
 #include "support/TestWorld.h"
 
 using platform::GameObject;

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "platform/core/GameObject.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/render/Sprite.h"
 #include "support/TestWorld.h"
 
 using platform::Image;

@@ -6,11 +6,11 @@
 
 #include "UiFixture.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/render/RenderContext.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture2D.h"
+#include "platform/ui/CanvasGroup.h"
 
 using platform::Camera;
 using platform::GameObject;

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/GameObject.h"
+#include "platform/render/NullTextRasterizer.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/TextLayout.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
-#include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/render/RenderSystem.h"
 #include "platform/ui/Text.h"
-#include "platform/render/TextLayout.h"
-#include "platform/render/NullTextRasterizer.h"
 #include "support/RecordingRenderDevice.h"
 #include "support/TestWorld.h"
 
@@ -70,7 +70,8 @@ TEST_F(TextFixture, ThePreferredWidthGrowsWithTheTextAndChineseIsWider) {
 
 TEST_F(TextFixture, LinesBreakAtSpacesBetweenChineseCharactersAndInsideLongWords) {
   platform::NullTextRasterizer metrics;  // 10 pixels a letter, 20 a Chinese character at size 20
-  EXPECT_EQ(platform::TextLayout::WrapLines(metrics, "the quick brown fox", 20, 100), (Lines{"the quick", "brown fox"}));
+  EXPECT_EQ(platform::TextLayout::WrapLines(metrics, "the quick brown fox", 20, 100),
+            (Lines{"the quick", "brown fox"}));
   EXPECT_EQ(platform::TextLayout::WrapLines(metrics, "一二三四五六", 20, 100), (Lines{"一二三四五", "六"}));
   EXPECT_EQ(platform::TextLayout::WrapLines(metrics, "abcdefghijkl", 20, 50), (Lines{"abcde", "fghij", "kl"}));
   EXPECT_EQ(platform::TextLayout::WrapLines(metrics, "one\ntwo", 20, 100), (Lines{"one", "two"}));

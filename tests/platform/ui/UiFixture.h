@@ -6,16 +6,16 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/GameObject.h"
+#include "platform/core/Screen.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/core/GameObject.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
-#include "platform/input/InputSystem.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/render/RenderSystem.h"
-#include "platform/core/Screen.h"
 #include "support/RecordingRenderDevice.h"
 #include "support/TestWorld.h"
 
