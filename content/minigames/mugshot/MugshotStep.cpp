@@ -5,7 +5,6 @@
 
 #include <glm/vec3.hpp>
 
-#include "app/ApplicationManager.h"
 #include "app/AssetLookups.h"
 #include "content/catalogue/CaseFields.h"
 #include "platform/anim/AnimationClip.h"
@@ -69,20 +68,6 @@ std::string CataloguePath(MugshotType type, int32_t index) {
   return "";
 }
 
-MugshotMinigameManager::Picture CatalogueSprite(MugshotType type, int32_t index) {
-  switch (type) {
-    case MugshotType::Face:
-      return ApplicationManager::GetFaceSprites(index);
-    case MugshotType::Weapon:
-      return ApplicationManager::GetWeaponSprites(index);
-    case MugshotType::DNA:
-      return ApplicationManager::GetDNASprites(index);
-    case MugshotType::Fingerprint:
-      return ApplicationManager::GetFingerPrintSprites(index);
-  }
-  return nullptr;
-}
-
 // The hand swings left and right while shown; "Hide" and "Show" switch it.
 std::shared_ptr<platform::AnimatorController> TutorialController() {
   auto swing = std::make_shared<platform::AnimationClip>("Swipe", 1.2f, true);
@@ -123,7 +108,7 @@ MugshotMinigameManager& MugshotStep::Build(Transform* parent, const MugshotStepR
   GameObject& object = GameObject::Create("Mugshot", parent);
   auto& mugshot = object.AddComponent<MugshotMinigameManager>();
   mugshot.m_mugshotType = record.type;
-  mugshot.m_targetSprite = CatalogueSprite(record.type, record.targetIndex);
+  mugshot.m_targetSprite = MugshotMinigameManager::CatalogueSprite(record.type, record.targetIndex);
   mugshot.m_otherPartCount = record.otherPartCount;
   mugshot.m_activeParts = record.activeParts;
   mugshot.m_mugShotColors = kStripColors;

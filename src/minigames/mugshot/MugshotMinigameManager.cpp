@@ -371,7 +371,11 @@ void MugshotMinigameManager::Flip() {
 }
 
 MugshotMinigameManager::Picture MugshotMinigameManager::GetSprite(int32_t index) const {
-  switch (m_mugshotType) {
+  return CatalogueSprite(m_mugshotType, index);
+}
+
+MugshotMinigameManager::Picture MugshotMinigameManager::CatalogueSprite(MugshotType type, int32_t index) {
+  switch (type) {
     case MugshotType::Face:
       return ApplicationManager::GetFaceSprites(index);
     case MugshotType::Weapon:

@@ -82,6 +82,8 @@ class MugshotMinigameManager : public AMinigameManager {
 
   // Picture `index` of the type's catalogue; none for a type without one.
   Picture GetSprite(int32_t index) const;
+  // Picture `index` of a type's catalogue (faces, weapons, DNA prints, fingerprints).
+  static Picture CatalogueSprite(MugshotType type, int32_t index);
   // How many pictures the type's catalogue offers.
   int32_t GetSpritesLength() const;
 
