@@ -183,6 +183,9 @@ void GamePanel::OnSkipVideoResult(bool success) {
 
 void GamePanel::OnLevelFinished(bool win) {
   FadeTapes(0.0f);
+  // The home button, the step row and the skip button glide away: the end popups bring the
+  // money bar back to the top edge where they stand.
+  for (RectTransformPositionsLerp* lerp : SlidingParts()) lerp->SetPos(0, false);
   Tarvel::UI::AUIManager* manager = UIManager.get();
   if (!manager) return;
   if (!win) {

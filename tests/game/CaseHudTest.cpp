@@ -281,5 +281,23 @@ TEST_F(CaseHudTest, TheMarkersFollowTheStepsAndAFirstLossLeavesThemAlone) {
   EXPECT_TRUE(current(1));
 }
 
+TEST_F(CaseHudTest, TheTopRowGlidesAwayWhenTheCaseEndsForTheMoneyBarOfThePopups) {
+  cases = {{"NewLevel0", {{MiniGameType::Find, ""}}}};
+  OpenCaseScene();
+  StartCase(0, CaseType::NormalCase);
+  GamePanel& panel = hud();
+  for (RectTransformPositionsLerp* lerp :
+       {panel.m_homeBtnPosLerp.get(), panel.m_skipMinigamePosLerp.get(), panel.m_progressionPosLerp.get()}) {
+    EXPECT_EQ(lerp->currentIndex(), 1);
+  }
+  step(0).Win();
+  Settle();
+  ASSERT_TRUE(Shown("Canvas/Popups/WinPopup"));
+  for (RectTransformPositionsLerp* lerp :
+       {panel.m_homeBtnPosLerp.get(), panel.m_skipMinigamePosLerp.get(), panel.m_progressionPosLerp.get()}) {
+    EXPECT_EQ(lerp->currentIndex(), 0) << lerp->gameObject().name;
+  }
+}
+
 }  // namespace
 }  // namespace casetest
