@@ -52,95 +52,87 @@
 namespace content {
 namespace {
 
-using platform::GameObject;
-
-// A player that is a component of its own, with the step to play in `minigame`.
+// A player that is a component of its own, beside its step's driver, with the step to play
+// in `minigame`.
 template <class Player, class Manager>
-Player& AddPlayer(AMinigameManager& step, GameObject& host) {
-  Player& player = host.AddComponent<Player>();
+Player& AddPlayer(AMinigameManager& step, StepPlayer& driver) {
+  Player& player = driver.gameObject().AddComponent<Player>();
   player.minigame = static_cast<Manager*>(&step);
   return player;
 }
 
-// A player that plays a frame at a time when asked, driven by a step player.
-StepPlayer& AddStepPlayer(AMinigameManager& step, GameObject& host) {
-  StepPlayer& driver = host.AddComponent<StepPlayer>();
-  driver.step = &step;
-  return driver;
-}
-
+// A player that plays a frame at a time when its driver asks.
 template <class Player>
-StepPlayer& FramePlayer(AMinigameManager& step, GameObject& host, std::shared_ptr<Player> player) {
-  StepPlayer& driver = AddStepPlayer(step, host);
+StepPlayer& FramePlayer(StepPlayer& driver, std::shared_ptr<Player> player) {
   driver.play = [player](platform::InputSystem& input) { return player->Play(input); };
   return driver;
 }
 
 void RegisterPlayers() {
-  StepKinds::SetPlayer(MiniGameType::RevealBrush, false, [](AMinigameManager& step, GameObject& host, bool) {
-    FramePlayer(step, host, std::make_shared<RevealBrushAutoPlayer>(static_cast<RevealBrushMinigameManager&>(step)));
+  StepKinds::SetPlayer(MiniGameType::RevealBrush, false, [](AMinigameManager& step, StepPlayer& driver, bool) {
+    FramePlayer(driver, std::make_shared<RevealBrushAutoPlayer>(static_cast<RevealBrushMinigameManager&>(step)));
   });
-  StepKinds::SetPlayer(MiniGameType::Scan, false, [](AMinigameManager& step, GameObject& host, bool) {
-    FramePlayer(step, host, std::make_shared<ScanAutoPlayer>(static_cast<ScanMinigameManager&>(step)));
+  StepKinds::SetPlayer(MiniGameType::Scan, false, [](AMinigameManager& step, StepPlayer& driver, bool) {
+    FramePlayer(driver, std::make_shared<ScanAutoPlayer>(static_cast<ScanMinigameManager&>(step)));
   });
-  StepKinds::SetPlayer(MiniGameType::ScanSuspect, true, [](AMinigameManager& step, GameObject& host, bool win) {
+  StepKinds::SetPlayer(MiniGameType::ScanSuspect, true, [](AMinigameManager& step, StepPlayer& driver, bool win) {
     auto player = std::make_shared<ScanCulpritAutoPlayer>(static_cast<ScanCulpritMinigameManager&>(step), win);
-    FramePlayer(step, host, player).restart = [player, win] { player->Restart(win); };
+    FramePlayer(driver, player).restart = [player, win] { player->Restart(win); };
   });
-  StepKinds::SetPlayer(MiniGameType::Mugshot, false, [](AMinigameManager& step, GameObject& host, bool) {
-    AddPlayer<MugshotAutoPlayer, MugshotMinigameManager>(step, host);
+  StepKinds::SetPlayer(MiniGameType::Mugshot, false, [](AMinigameManager& step, StepPlayer& driver, bool) {
+    AddPlayer<MugshotAutoPlayer, MugshotMinigameManager>(step, driver);
   });
-  StepKinds::SetPlayer(MiniGameType::DrawBody, false, [](AMinigameManager& step, GameObject& host, bool) {
-    AddPlayer<DrawAutoPlayer, DrawMinigameManager>(step, host);
+  StepKinds::SetPlayer(MiniGameType::DrawBody, false, [](AMinigameManager& step, StepPlayer& driver, bool) {
+    AddPlayer<DrawAutoPlayer, DrawMinigameManager>(step, driver);
   });
-  StepKinds::SetPlayer(MiniGameType::Photo, false, [](AMinigameManager& step, GameObject& host, bool) {
-    AddPlayer<PhotoAutoPlayer, PhotoMinigameManager>(step, host);
+  StepKinds::SetPlayer(MiniGameType::Photo, false, [](AMinigameManager& step, StepPlayer& driver, bool) {
+    AddPlayer<PhotoAutoPlayer, PhotoMinigameManager>(step, driver);
   });
-  StepKinds::SetPlayer(MiniGameType::Find, true, [](AMinigameManager& step, GameObject& host, bool win) {
-    FindAutoPlayer& player = AddPlayer<FindAutoPlayer, FindMinigameManager>(step, host);
+  StepKinds::SetPlayer(MiniGameType::Find, true, [](AMinigameManager& step, StepPlayer& driver, bool win) {
+    FindAutoPlayer& player = AddPlayer<FindAutoPlayer, FindMinigameManager>(step, driver);
     player.chooseRight = win;
     // It taps once; after a second chance it is told to tap again.
     platform::Ref<FindAutoPlayer> ref(&player);
-    AddStepPlayer(step, host).restart = [ref, win] {
+    driver.restart = [ref, win] {
       if (FindAutoPlayer* find = ref.get()) find->Restart(win);
     };
   });
-  StepKinds::SetPlayer(MiniGameType::Collect, false, [](AMinigameManager& step, GameObject& host, bool) {
-    AddPlayer<CollectAutoPlayer, CollectMinigameManager>(step, host);
+  StepKinds::SetPlayer(MiniGameType::Collect, false, [](AMinigameManager& step, StepPlayer& driver, bool) {
+    AddPlayer<CollectAutoPlayer, CollectMinigameManager>(step, driver);
   });
-  StepKinds::SetPlayer(MiniGameType::LineUp, true, [](AMinigameManager& step, GameObject& host, bool win) {
-    AddPlayer<LineUpAutoPlayer, LineUpMinigameManager>(step, host).chooseGuilty = win;
+  StepKinds::SetPlayer(MiniGameType::LineUp, true, [](AMinigameManager& step, StepPlayer& driver, bool win) {
+    AddPlayer<LineUpAutoPlayer, LineUpMinigameManager>(step, driver).chooseGuilty = win;
   });
-  StepKinds::SetPlayer(MiniGameType::Witness, false, [](AMinigameManager& step, GameObject& host, bool) {
-    AddPlayer<WitnessAutoPlayer, WitnessMinigameManager>(step, host);
+  StepKinds::SetPlayer(MiniGameType::Witness, false, [](AMinigameManager& step, StepPlayer& driver, bool) {
+    AddPlayer<WitnessAutoPlayer, WitnessMinigameManager>(step, driver);
   });
-  StepKinds::SetPlayer(MiniGameType::Puzzle, false, [](AMinigameManager& step, GameObject& host, bool) {
-    AddPlayer<PuzzleAutoPlayer, PuzzleMinigameManager>(step, host);
+  StepKinds::SetPlayer(MiniGameType::Puzzle, false, [](AMinigameManager& step, StepPlayer& driver, bool) {
+    AddPlayer<PuzzleAutoPlayer, PuzzleMinigameManager>(step, driver);
   });
-  StepKinds::SetPlayer(MiniGameType::Rotate, false, [](AMinigameManager& step, GameObject& host, bool) {
-    AddPlayer<RotateAutoPlayer, RotateMinigameManager>(step, host);
+  StepKinds::SetPlayer(MiniGameType::Rotate, false, [](AMinigameManager& step, StepPlayer& driver, bool) {
+    AddPlayer<RotateAutoPlayer, RotateMinigameManager>(step, driver);
   });
-  StepKinds::SetPlayer(MiniGameType::LieDetector, true, [](AMinigameManager& step, GameObject& host, bool win) {
-    LieDetectorAutoPlayer& player = AddPlayer<LieDetectorAutoPlayer, LieDetectorCulpritMinigameManager>(step, host);
+  StepKinds::SetPlayer(MiniGameType::LieDetector, true, [](AMinigameManager& step, StepPlayer& driver, bool win) {
+    LieDetectorAutoPlayer& player = AddPlayer<LieDetectorAutoPlayer, LieDetectorCulpritMinigameManager>(step, driver);
     player.chooseGuilty = win;
     // It taps once; after a second chance it is told to watch and tap again.
     platform::Ref<LieDetectorAutoPlayer> ref(&player);
-    AddStepPlayer(step, host).restart = [ref, win] {
+    driver.restart = [ref, win] {
       if (LieDetectorAutoPlayer* lie = ref.get()) lie->Restart(win);
     };
   });
-  StepKinds::SetPlayer(MiniGameType::AnalyseDNA, false, [](AMinigameManager& step, GameObject& host, bool) {
-    AddPlayer<AnalyseDNAAutoPlayer, AnalyseDNAMinigameManager>(step, host);
+  StepKinds::SetPlayer(MiniGameType::AnalyseDNA, false, [](AMinigameManager& step, StepPlayer& driver, bool) {
+    AddPlayer<AnalyseDNAAutoPlayer, AnalyseDNAMinigameManager>(step, driver);
   });
-  StepKinds::SetPlayer(MiniGameType::Choice, true, [](AMinigameManager& step, GameObject& host, bool win) {
-    AddPlayer<ChoiceAutoPlayer, ChoiceMinigameManager>(step, host).chooseMatch = win;
+  StepKinds::SetPlayer(MiniGameType::Choice, true, [](AMinigameManager& step, StepPlayer& driver, bool win) {
+    AddPlayer<ChoiceAutoPlayer, ChoiceMinigameManager>(step, driver).chooseMatch = win;
   });
 }
 
 }  // namespace
 
 void StepKinds::SetPlayer(MiniGameType type, bool canBeLost,
-                          std::function<void(AMinigameManager& step, platform::GameObject& host, bool win)> player) {
+                          std::function<void(AMinigameManager& step, StepPlayer& driver, bool win)> player) {
   Kind& kind = (*m_kinds)[type];
   kind.player = std::move(player);
   kind.canBeLost = canBeLost;
@@ -155,7 +147,9 @@ bool StepKinds::AttachPlayer(AMinigameManager& step, platform::GameObject& host,
   const std::optional<MiniGameType> type = KindOf(step);
   const Kind* kind = type ? Find(*type) : nullptr;
   if (!kind || !kind->player || (!win && !kind->canBeLost)) return false;
-  kind->player(step, host, win);
+  StepPlayer& driver = host.AddComponent<StepPlayer>();
+  driver.step = &step;
+  kind->player(step, driver, win);
   return true;
 }
 

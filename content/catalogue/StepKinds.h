@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "content/catalogue/StepPlayer.h"
 #include "data/GameAssets.h"
 #include "data/MiniGameType.h"
 #include "game/AMinigameManager.h"
@@ -30,9 +31,10 @@ class StepKinds {
     std::function<AMinigameManager*(JsonFieldReader& fields, const GameAssets& assets, platform::Transform& level,
                                     std::string& error)>
         build;
-    // Puts the kind's built-in player for `step` on `host`: once the step is up it plays
-    // it to a win, or with `win` false to a loss (where the kind can be lost).
-    std::function<void(AMinigameManager& step, platform::GameObject& host, bool win)> player;
+    // Puts the kind's built-in player for `step` beside `driver` (the step's driver, on the
+    // host object): once the step is up it plays it to a win, or with `win` false to a loss
+    // (where the kind can be lost).
+    std::function<void(AMinigameManager& step, StepPlayer& driver, bool win)> player;
     bool canBeLost = false;
   };
 
@@ -63,7 +65,7 @@ class StepKinds {
 
   // Gives a kind its built-in player.
   static void SetPlayer(MiniGameType type, bool canBeLost,
-                        std::function<void(AMinigameManager& step, platform::GameObject& host, bool win)> player);
+                        std::function<void(AMinigameManager& step, StepPlayer& driver, bool win)> player);
   // Puts the built-in player of the step's kind on `host` (to lose when `win` is false);
   // false when the kind has none, or cannot be lost and `win` is false.
   static bool AttachPlayer(AMinigameManager& step, platform::GameObject& host, bool win);

@@ -1,9 +1,12 @@
 #pragma once
-// Drives a built-in player that plays one frame at a time (`play` answers false once its
-// work is done) while its step is the current one: never while the screen fades or after
-// the step has given its result. When a second chance sends the step back to the player,
-// `restart` (if any) readies the player to play it again.
+// The driver of one step's built-in player. It drives a player that plays one frame at a
+// time (`play` answers false once its work is done) while its step is the current one: never
+// while the screen fades or after the step has given its result. When a second chance sends
+// the step back to the player, `restart` (if any) readies the player to play it again.
+// Whatever kind of player it is, the fingers held while the step was in play are lifted once
+// the step has given its result: a finger left down would read as held by the next step.
 #include <functional>
+#include <vector>
 
 #include "game/AMinigameManager.h"
 #include "platform/core/Behaviour.h"
@@ -21,6 +24,10 @@ class StepPlayer : public platform::Behaviour {
   void Update() override;
 
  private:
+  void TrackFingers(const platform::InputSystem& input);
+  void LiftFingers(platform::InputSystem& input);
+
+  std::vector<int> m_fingers;  // held while the step was in play
   bool m_done = false;
   bool m_resultGiven = false;
 };
