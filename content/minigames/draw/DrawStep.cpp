@@ -183,9 +183,12 @@ void BuildWeapon(DrawMinigameManager& draw, const DrawStepParams& params, Transf
   animator.runtimeAnimatorController = WeaponController();
   draw.m_weaponAnimator = animator;
   GameObject& weapon = Child("Weapon", root.transform());
+  // Turned away until the end's half turn brings it round to face the player.
+  weapon.transform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
   auto& renderer = weapon.AddComponent<platform::MeshRenderer>();
   const float size = kWeaponSize * DrawStep::kPixelScale;
   renderer.quad = {-size / 2.0f, -size / 2.0f, size, size};
+  renderer.oneSided = true;
   renderer.sortingOrder = kWeaponOrder;
   renderer.SetMaterial(std::make_shared<platform::Material>());
   weapon.SetActive(false);

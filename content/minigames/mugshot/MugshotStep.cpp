@@ -157,6 +157,7 @@ void MugshotStep::BuildStrips(MugshotMinigameManager& mugshot, Transform& root) 
       auto& renderer = quad.AddComponent<platform::MeshRenderer>();
       renderer.quad = {-kPartWidth / 2.0f, -kPartHeight / 2.0f, kPartWidth, kPartHeight};
       renderer.uv = {0.0f, band, 1.0f, 0.2f};
+      renderer.oneSided = true;  // turned by the final flip, the strips give way to the finished picture
       renderer.SetSharedMaterial(shared);
     }
   }
@@ -164,8 +165,11 @@ void MugshotStep::BuildStrips(MugshotMinigameManager& mugshot, Transform& root) 
 
 void MugshotStep::BuildFinalFace(MugshotMinigameManager& mugshot, Transform& root) {
   GameObject& face = MakeChild("FinalFace", root, {0.0f, kCentreY, 0.2f});
+  // Turned away until the final flip brings it round to face the player.
+  face.transform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
   auto& renderer = face.AddComponent<platform::MeshRenderer>();
   renderer.quad = {-kPartWidth / 2.0f, -2.5f * kPartHeight, kPartWidth, 5.0f * kPartHeight};
+  renderer.oneSided = true;
   renderer.sortingOrder = -5;
   renderer.SetEnabled(static_cast<bool>(mugshot.m_finalFaceSprite));
   auto& animator = face.AddComponent<platform::Animator>();

@@ -7,6 +7,8 @@
 
 #include "minigames/mugshot/MugshotAutoPlayer.h"
 #include "platform/io/Localization.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/minigames/mugshot/MugshotFixture.h"
@@ -275,6 +277,9 @@ TEST_F(MugshotTest, WithAFinalPictureTheStripsFlipAndTheStepEndsAfterOnePointTwo
   record.finalFace = true;
   Build(record);
   Start(4);
+  const platform::Camera* eye = platform::Camera::main();
+  platform::MeshRenderer& face = *mugshot->m_finalFaceRenderer;
+  EXPECT_TRUE(face.ShowsBackTo(eye)) << "the finished picture waits turned away";
   for (int strip = 0; strip < 4; ++strip) Solve(strip);
   while (Neighbour(4, 1) != mugshot->m_targetSprite) Swipe(4, -200.0f);
   // The last swipe: lifted, the 0.25 s slide, then the flip over 1 s and the finish after 1.2 s.
@@ -285,7 +290,9 @@ TEST_F(MugshotTest, WithAFinalPictureTheStripsFlipAndTheStepEndsAfterOnePointTwo
   EXPECT_TRUE(results.empty());
   for (int strip = 0; strip < 5; ++strip) {
     EXPECT_NEAR(std::abs(mugshot->CentrePart(strip)->transform().localEulerAngles().y), 180.0f, 0.5f);
+    EXPECT_TRUE(mugshot->CentrePart(strip)->ShowsBackTo(eye)) << "strip " << strip << " has turned away";
   }
+  EXPECT_FALSE(face.ShowsBackTo(eye)) << "the finished picture faces the player";
   world->StepSeconds(0.15);
   EXPECT_EQ(results, std::vector<bool>{true});
 }

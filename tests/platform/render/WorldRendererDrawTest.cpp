@@ -100,6 +100,42 @@ TEST_F(WorldRendererDrawTest, AQuadShowsItsMaterialsTextureThroughItsScaleAndOff
   }
 }
 
+// A one-sided quad is a card: turned away from the camera it shows nothing; a two-sided one
+// still shows its picture from behind.
+TEST_F(WorldRendererDrawTest, AOneSidedQuadTurnedAwayFromTheCameraIsNotDrawn) {
+  struct Case {
+    const char* name;
+    glm::vec3 euler;
+    glm::vec3 scale;
+    bool perspective;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {"facing the camera", {0, 0, 0}, {1, 1, 1}, false, true},
+      {"turned a little", {0, 80, 0}, {1, 1, 1}, false, true},
+      {"turned past edge-on", {0, 100, 0}, {1, 1, 1}, false, false},
+      {"turned half a turn", {0, 180, 0}, {1, 1, 1}, false, false},
+      {"half a turn about the x axis", {180, 0, 0}, {1, 1, 1}, false, false},
+      {"spun in its plane", {0, 0, 180}, {1, 1, 1}, false, true},
+      {"mirrored by its scale", {0, 0, 0}, {-1, 1, 1}, false, true},
+      {"facing a perspective camera", {0, 0, 0}, {1, 1, 1}, true, true},
+      {"turned away from a perspective camera", {0, 180, 0}, {1, 1, 1}, true, false},
+  };
+  auto& quad = GameObject::Create("FinalFace").AddComponent<platform::MeshRenderer>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    camera->orthographic = !c.perspective;
+    quad.transform().SetLocalEulerAngles(c.euler);
+    quad.transform().SetLocalScale(c.scale);
+    quad.oneSided = true;
+    Frame();
+    EXPECT_EQ(TakeDraws().size(), c.drawn ? 1u : 0u);
+    quad.oneSided = false;
+    Frame();
+    EXPECT_EQ(TakeDraws().size(), 1u) << "two-sided";
+  }
+}
+
 TEST_F(WorldRendererDrawTest, ALiquidLayerDrawsOnlyUpToItsHeight) {
   auto& layer = GameObject::Create("Liquid0").AddComponent<platform::MeshRenderer>();
   layer.SetMaterial(std::make_shared<Material>("Liquid/Fill"));
