@@ -295,6 +295,8 @@ TEST_F(LocalizationTablesTest, TheFixedTermsOfTheGameHaveTexts) {
       {"mugshot_objective_face", "mugshot objective"},
       {"witness_ask_partner", "witness title"},
       {"witness_question_witness", "witness title"},
+      {"witness_line_partner", "the partner's opening line"},
+      {"witness_line_witness", "the witness's opening line"},
       {"choice_title", "choice title"},
       {"rotate_find_fingerprint", "rotate objective"},
       {"rotate_find_dna", "rotate objective"},

@@ -12,7 +12,7 @@ void WitnessMinigameManager::Init(int32_t stepIndex) {
   // Any value other than the partner is told by a witness.
   m_isPartner = m_witnessType == WitnessType::Partner;
   m_title = platform::Localization::Get(m_isPartner ? "witness_ask_partner" : "witness_question_witness");
-  m_guide_1 = m_isPartner ? kPartnerLine : kWitnessLine;
+  m_guide_1 = platform::Localization::Get(m_isPartner ? kPartnerLineTerm : kWitnessLineTerm);
   if (WitnessMinigamePanel* panel = attachedUI->get()) panel->Init(m_clues, m_witness, m_title, m_guide_1, m_isPartner);
   WitnessMinigamePanel::onWitnessDone->Remove(this, &WitnessMinigameManager::OnWitnessDone);
   WitnessMinigamePanel::onWitnessDone->Add(this, &WitnessMinigameManager::OnWitnessDone);

@@ -24,9 +24,10 @@ class WitnessMinigameManager : public AMinigameManager {
     std::vector<bool> partsActive;
   };
 
-  // The witness's opening lines, shown as they are in every language.
-  static constexpr const char* kPartnerLine = "你可算来了！我这有些惊人的关键线索，你猜猜是什么？";
-  static constexpr const char* kWitnessLine = "警官，我...撞见了现场可疑的情况，我想也许跟这个案件有关联！";
+  // The terms of the witness's opening lines; in Chinese they read as the lines were first
+  // written (the English game shows their English text, not the Chinese one).
+  static constexpr const char* kPartnerLineTerm = "witness_line_partner";
+  static constexpr const char* kWitnessLineTerm = "witness_line_witness";
 
   // The panel of this kind, set by the main panel at start.
   static inline platform::Static<platform::Ref<WitnessMinigamePanel>> attachedUI{};

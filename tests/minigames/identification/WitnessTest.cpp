@@ -74,18 +74,19 @@ TEST_F(WitnessTest, ThePartnerAndTheWitnessEachHaveTheirTitleLineAndPicture) {
     WitnessType type;
     const char* language;
     std::string title;
-    const char* line;
+    std::string line;
     const char* guide;
   };
+  const std::string partnerLine = "你可算来了！我这有些惊人的关键线索，你猜猜是什么？";
+  const std::string witnessLine = "警官，我...撞见了现场可疑的情况，我想也许跟这个案件有关联！";
   const Case cases[] = {
-      {"partner", WitnessType::Partner, "en", "ASK YOUR PARTNER", WitnessMinigameManager::kPartnerLine,
-       "props/police_badge"},
-      {"witness", WitnessType::Witness, "en", "QUESTION THE WITNESS", WitnessMinigameManager::kWitnessLine,
-       "icons/eye"},
-      {"witness in Chinese", WitnessType::Witness, "zh", "询问目击者", WitnessMinigameManager::kWitnessLine,
-       "icons/eye"},
-      {"a value of no teller", static_cast<WitnessType>(7), "en", "QUESTION THE WITNESS",
-       WitnessMinigameManager::kWitnessLine, "icons/eye"},
+      {"partner", WitnessType::Partner, "en", "ASK YOUR PARTNER",
+       "Finally, you're here! I've got some startling clues. Can you guess what they are?", "props/police_badge"},
+      {"partner in Chinese", WitnessType::Partner, "zh", "询问搭档", partnerLine, "props/police_badge"},
+      {"witness", WitnessType::Witness, "en", "QUESTION THE WITNESS",
+       "Officer, I... I saw something suspicious at the scene. I think it may have to do with this case!", "icons/eye"},
+      {"witness in Chinese", WitnessType::Witness, "zh", "询问目击者", witnessLine, "icons/eye"},
+      {"a value of no teller", static_cast<WitnessType>(7), "zh", "询问目击者", witnessLine, "icons/eye"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -96,7 +97,7 @@ TEST_F(WitnessTest, ThePartnerAndTheWitnessEachHaveTheirTitleLineAndPicture) {
     params.type = c.type;
     WitnessMinigameManager& step = StartWitness(params);
     EXPECT_EQ(witnessPanel->m_title->text, c.title);
-    EXPECT_EQ(witnessPanel->m_guide_1->text, c.line) << "the opening line is shown as it is written";
+    EXPECT_EQ(witnessPanel->m_guide_1->text, c.line) << "the opening line in the player's language";
     EXPECT_EQ(witnessPanel->m_guide_2->sprite, Picture(c.guide));
     EXPECT_EQ(witnessPanel->m_witnessRenderer->sprite, step.m_witness);
     EXPECT_EQ(step.isPartner(), c.type == WitnessType::Partner);
