@@ -34,6 +34,9 @@ class Skin {
   static constexpr int kLabelSize = 44;  // button labels
   static constexpr int kTitleSize = 60;
   static constexpr int kMinTextSize = 32;  // smallest text that stays legible on a phone
+  // The bottom strip of the screen that the phone's banner ad covers (150 design units), with a
+  // little air: the controls and pictures of a step stay above it.
+  static constexpr float kBannerClearance = 160.0f;
 
   // The picture at `path`; with a border (left, bottom, right, top, in pixels) a sliced copy.
   static std::shared_ptr<platform::Sprite> Picture(const std::string& path, glm::vec4 border = glm::vec4(0.0f));

@@ -102,7 +102,8 @@ Tarvel::UI::PushButton& RetryButton(RectTransform& row, float x) {
 }
 
 void BuildButtons(AnalyseDNAMinigamePanel& panel, RectTransform& root) {
-  RectTransform& row = UiWidgets::Rect("Buttons", root, {0.5f, 0.0f}, {0.0f, 200.0f}, kRowSize);
+  RectTransform& row =
+      UiWidgets::Rect("Buttons", root, {0.5f, 0.0f}, {0.0f, Skin::kBannerClearance + kRowSize.y / 2.0f}, kRowSize);
   Skin::Plate(row, 0.75f).raycastTarget = false;
   panel.m_sizeLerps.emplace_back(SizeLerp(row, kRowSize));
   const float step = kButtonSide + kButtonGap;

@@ -254,7 +254,8 @@ void BuildTitle(DrawMinigamePanel& panel, RectTransform& root) {
 // reads on the plate, not on the bar).
 void BuildGauge(DrawMinigamePanel& panel, RectTransform& root) {
   const glm::vec2 size{880.0f, 104.0f};
-  RectTransform& gauge = UiWidgets::Rect("Gauge", root, {0.5f, 0.0f}, {0.0f, 200.0f}, size);
+  RectTransform& gauge =
+      UiWidgets::Rect("Gauge", root, {0.5f, 0.0f}, {0.0f, Skin::kBannerClearance + size.y / 2.0f}, size);
   RectTransform& track = Band("Track", gauge, 0.0f, 0.72f);
   Picture(track, "ui/gauge_back");
   platform::Image& fill = Picture(UiWidgets::Stretched("Fill", track), "ui/gauge_fill");

@@ -73,7 +73,8 @@ void BuildSuspect(LineUpMinigamePanel& panel, RectTransform& root, int index, co
 
 // What to do, on a plate over the floor.
 void BuildHint(RectTransform& root) {
-  RectTransform& plate = UiWidgets::Rect("Hint", root, {0.5f, 0.0f}, {0.0f, 110.0f}, {760.0f, 96.0f});
+  RectTransform& plate =
+      UiWidgets::Rect("Hint", root, {0.5f, 0.0f}, {0.0f, Skin::kBannerClearance + 60.0f}, {760.0f, 96.0f});
   Skin::Plate(plate, 0.75f);
   RectTransform& area = UiWidgets::Rect("Text", plate, {0.5f, 0.5f}, {0.0f, 0.0f}, {720.0f, 84.0f});
   Skin::Label(area, Skin::Term("lineup_hint"), Skin::kTextSize, Color::White()).raycastTarget = false;

@@ -98,7 +98,8 @@ void BuildBubble(WitnessMinigamePanel& panel, RectTransform& root) {
 
 void BuildWitness(WitnessMinigamePanel& panel, RectTransform& root) {
   RectTransform& rect =
-      UiWidgets::Rect("Witness", root, {0.5f, 0.0f}, {0.0f, 60.0f + kWitnessSide / 2.0f}, {kWitnessSide, kWitnessSide});
+      UiWidgets::Rect("Witness", root, {0.5f, 0.0f}, {0.0f, Skin::kBannerClearance + kWitnessSide / 2.0f},
+                      {kWitnessSide, kWitnessSide});
   platform::Image& picture = rect.gameObject().AddComponent<platform::Image>();
   auto& button = rect.gameObject().AddComponent<Tarvel::UI::PushButton>();
   button.targetGraphic = picture;
@@ -111,7 +112,8 @@ void BuildWitness(WitnessMinigamePanel& panel, RectTransform& root) {
 
 // A hand pointing at the witness, with the hint on a plate.
 void BuildHint(WitnessMinigamePanel& panel, RectTransform& root) {
-  RectTransform& hint = UiWidgets::Rect("TutoArrow", root, {0.5f, 0.0f}, {250.0f, 560.0f}, {420.0f, 300.0f});
+  RectTransform& hint =
+      UiWidgets::Rect("TutoArrow", root, {0.5f, 0.0f}, {250.0f, Skin::kBannerClearance + 500.0f}, {420.0f, 300.0f});
   RectTransform& hand = UiWidgets::Rect("Hand", hint, {0.5f, 0.0f}, {-60.0f, 70.0f}, {128.0f, 128.0f});
   Skin::Image(hand, "icons/hand").raycastTarget = false;
   RectTransform& plate = UiWidgets::Rect("Plate", hint, {0.5f, 1.0f}, {30.0f, -50.0f}, {380.0f, 90.0f});

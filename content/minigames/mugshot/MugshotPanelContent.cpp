@@ -19,8 +19,8 @@ using platform::RectTransform;
 using platform::UiWidgets;
 
 constexpr glm::vec2 kTitleSize{1000.0f, 150.0f};
-constexpr glm::vec2 kPreviewSize{380.0f, 380.0f};
-constexpr float kPreviewStripHeight = 60.0f;
+constexpr glm::vec2 kPreviewSize{320.0f, 320.0f};
+constexpr float kPreviewStripHeight = 52.0f;
 // The round corners of the skin's rounded rectangle stay unstretched.
 constexpr glm::vec4 kRoundBorder{20.0f, 20.0f, 20.0f, 20.0f};
 constexpr const char* kStripNames[MugshotMinigamePanel::kStripCount] = {"Top", "MiddleTop", "Middle", "MiddleBottom",
@@ -56,7 +56,8 @@ void BuildTitle(MugshotMinigamePanel& panel, RectTransform& root) {
 
 // Five bands stacked in the block's middle, each stretched across its own fifth.
 void BuildPreview(MugshotMinigamePanel& panel, RectTransform& root) {
-  RectTransform& block = UiWidgets::Rect("Preview", root, {0.5f, 0.0f}, {0.0f, 290.0f}, kPreviewSize);
+  RectTransform& block = UiWidgets::Rect("Preview", root, {0.5f, 0.0f},
+                                         {0.0f, Skin::kBannerClearance + kPreviewSize.y / 2.0f}, kPreviewSize);
   panel.m_previewBackground = Skin::Image(block, "ui/round_rect", kRoundBorder);
   panel.m_previewBackground->raycastTarget = false;
   RectTransform& frame = UiWidgets::Rect("Frame", block, {0.5f, 0.5f}, {0.0f, 0.0f},
@@ -76,7 +77,7 @@ void BuildPreview(MugshotMinigamePanel& panel, RectTransform& root) {
 }
 
 void BuildSwipeGuide(MugshotMinigamePanel& panel, RectTransform& root) {
-  RectTransform& guide = UiWidgets::Rect("SwipeGuide", root, {0.5f, 0.0f}, {0.0f, 540.0f}, {900.0f, 90.0f});
+  RectTransform& guide = UiWidgets::Rect("SwipeGuide", root, {0.5f, 0.0f}, {0.0f, 530.0f}, {900.0f, 90.0f});
   Picture(UiWidgets::Rect("Arrow", guide, {0.0f, 0.5f}, {60.0f, 0.0f}, {90.0f, 90.0f}), "icons/arrow");
   RectTransform& plate = UiWidgets::Rect("Plate", guide, {0.5f, 0.5f}, {40.0f, 0.0f}, {740.0f, 90.0f});
   Skin::Plate(plate, 0.8f);

@@ -73,7 +73,8 @@ PhotoMinigamePanel& PhotoPanelContent::Build(platform::Transform& parent, int sl
   RectTransform& rect = *root.GetComponent<RectTransform>();
   UiWidgets::Stretch(rect);
   auto& panel = root.AddComponent<PhotoMinigamePanel>();
-  RectTransform& bar = UiWidgets::Rect("EvidenceBar", rect, {0.5f, 0.0f}, {0.0f, 230.0f}, kBarSize);
+  RectTransform& bar =
+      UiWidgets::Rect("EvidenceBar", rect, {0.5f, 0.0f}, {0.0f, Skin::kBannerClearance + kBarSize.y / 2.0f}, kBarSize);
   Skin::Plate(bar, 0.85f);
   panel.m_sizeLerps.emplace_back(SizeLerp(bar, kBarSize));
   for (int i = 0; i < slots; ++i) BuildSlot(panel, bar, i, slots);
