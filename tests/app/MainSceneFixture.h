@@ -11,9 +11,13 @@
 
 #include "app/MainSceneManager.h"
 #include "channel/PublisherMessagePump.h"
+#include "platform/core/Resources.h"
 #include "platform/host/ScriptedPublisherHost.h"
 #include "platform/input/InputSystem.h"
 #include "platform/io/PlayerPrefs.h"
+#include "platform/physics/Physics2DWorld.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture2D.h"
 #include "tests/app/GameFixture.h"
 #include "ui/MainSceneUIManager.h"
 
@@ -69,6 +73,19 @@ class MainSceneFixture : public GameFixture {
     world().Step();
     input->InjectKeyUp(key);
     world().Step();
+  }
+
+  // What playing a case needs beyond the boot, for `beforeBoot`: the game's 2D physics, as the
+  // program installs it (the steps feel touches and evidence through their triggers), and,
+  // with no picture decoder here, each picture as its own small blank square, told apart by
+  // its name.
+  void AddCasePlay() {
+    world().engine().AddSystem(std::make_shared<platform::Physics2DWorld>());
+    platform::Resources::AddLoader<platform::Sprite>([](const std::string& path) {
+      auto sprite = platform::Sprite::FromTexture(std::make_shared<platform::Texture2D>(8, 8));
+      sprite->name = path;
+      return sprite;
+    });
   }
 
   platform::InputSystem* input = nullptr;

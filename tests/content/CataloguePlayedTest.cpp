@@ -26,11 +26,7 @@
 #include "meta/OptionsTopCanvas.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Json.h"
-#include "platform/core/Resources.h"
 #include "platform/core/Screen.h"
-#include "platform/physics/Physics2DWorld.h"
-#include "platform/render/Sprite.h"
-#include "platform/render/Texture2D.h"
 #include "platform/ui/RectTransform.h"
 #include "support/Finger.h"
 #include "tests/app/MainSceneFixture.h"
@@ -81,18 +77,9 @@ std::vector<std::string> KindsOf(const CaseRef& ref) {
 
 class CataloguePlay : public apptest::MainSceneFixture {
  protected:
-  // The main scene at the phone's size, with the systems the steps play through (the
-  // input and the 2D physics of their touches and triggers).
+  // The main scene at the phone's size, with what the steps play through.
   void OpenPlayableMainScene() {
-    beforeBoot = [this] {
-      world().engine().AddSystem(std::make_shared<platform::Physics2DWorld>());
-      // No picture decoder here: each picture stands in as its own small blank square.
-      platform::Resources::AddLoader<platform::Sprite>([](const std::string& path) {
-        auto sprite = platform::Sprite::FromTexture(std::make_shared<platform::Texture2D>(8, 8));
-        sprite->name = path;
-        return sprite;
-      });
-    };
+    beforeBoot = [this] { AddCasePlay(); };
     OpenMainScene("vivo");
     datas().haveCompleteTutorial(true);
   }

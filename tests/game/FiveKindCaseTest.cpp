@@ -76,16 +76,7 @@ class FiveKindCaseTest : public CasePlayFixture {
  protected:
   void SetUp() override {
     beforeBoot = [this] {
-      // The game's physics, as the program installs it: the scanner and the viewfinder feel
-      // the evidence through their triggers.
-      world().engine().AddSystem(std::make_shared<platform::Physics2DWorld>());
-      // No picture decoder here: each picture stands in as its own small blank square, so
-      // that the mugshot tells its candidates apart.
-      platform::Resources::AddLoader<platform::Sprite>([](const std::string& path) {
-        auto sprite = platform::Sprite::FromTexture(std::make_shared<platform::Texture2D>(8, 8));
-        sprite->name = path;
-        return sprite;
-      });
+      AddCasePlay();
       // Whichever regular case the card offers is this one.
       auto prefab = std::make_shared<platform::Prefab>("Five kinds", &BuildFiveKindCase);
       for (int32_t i = 0; i < 60; ++i)
