@@ -2,6 +2,7 @@
 
 #include <iomanip>
 #include <sstream>
+#include <vector>
 
 #include "app/SceneAudioSources.h"
 #include "channel/CoreManager.h"
@@ -294,9 +295,7 @@ void ApplicationManager::SetupDailyMissionNotification() {
   SaveLoadedDatas();
   platform::DeviceServices* devices = Devices();
   if (!devices || !devices->notifications) return;
-  platform::LocalNotifications& notifications = *devices->notifications;
-  // The new week of reminders replaces the one scheduled last time.
-  notifications.CancelAll();
+  std::vector<platform::ScheduledNotification> week;
   const DateTime now = DateTime::Now();
   for (int k = 1; k <= kReminderDays; ++k) {
     const DateTime day = now.AddDays(k);
@@ -309,8 +308,11 @@ void ApplicationManager::SetupDailyMissionNotification() {
     notification.body = platform::Localization::Get(term + "_body");
     notification.largeIcon = "icon";
     notification.deliveryTime = delivery.ToUniversalTime().Seconds();
-    notifications.Schedule(notification);
+    week.push_back(std::move(notification));
   }
+  // The new week of reminders replaces the one scheduled last time, in one change: quitting
+  // writes the desktop's schedule file once, and not at all on the day it already holds.
+  devices->notifications->ReplaceAll(week);
 }
 
 // ---- Scenes and sound ----

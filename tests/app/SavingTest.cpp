@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "platform/core/Time.h"
+#include "platform/device/DesktopNotifications.h"
 #include "platform/io/Localization.h"
+#include "support/FileWrites.h"
 #include "tests/app/GameFixture.h"
 
 namespace {
@@ -142,6 +144,52 @@ TEST_F(RemindersTest, EachScheduleReplacesTheLastOne) {
   const std::vector<platform::ScheduledNotification> reminders = Scheduled();
   ASSERT_EQ(reminders.size(), 7u);
   EXPECT_EQ(reminders.front().deliveryTime, Utc(2027, 3, 13, 9, 0, 0));
+}
+
+// The desktop keeps the schedule in a file of the data folder, as the game does on a desktop.
+class ReminderFileTest : public RemindersTest {
+ protected:
+  void LaunchWithFile(int64_t utc) {
+    StartWorld(utc);
+    KeepScheduleInFile();
+    Boot();
+  }
+  // A restart reads the schedule back from the file, as a new process would.
+  void RelaunchWithFile(int64_t utc) {
+    world().engine().Quit();
+    world().Restart();
+    KeepScheduleInFile();
+    world().clock().SetUtc(utc);
+    Boot();
+  }
+  void KeepScheduleInFile() {
+    devices().notifications = std::make_unique<platform::DesktopNotifications>(world().dataDir());
+    platform::Engine::Provide<platform::DeviceServices>(&devices());
+  }
+  size_t RemindersInFile() {
+    return platform::DesktopNotifications(world().dataDir()).Scheduled().size();
+  }
+};
+
+TEST_F(ReminderFileTest, QuittingWritesTheWeekOnceAndNotAgainOnTheDayItWasWritten) {
+  LaunchWithFile(Utc(2027, 3, 10, 12, 0, 0));
+  support::FileWrites writes(world().dataDir());
+  world().engine().SetPaused(true);
+  world().engine().Quit();
+  EXPECT_EQ(writes.Of("notifications.json"), 1) << "going to the background, then quitting";
+  EXPECT_EQ(RemindersInFile(), 7u);
+
+  RelaunchWithFile(Utc(2027, 3, 10, 20, 0, 0));
+  world().engine().Quit();
+  EXPECT_EQ(writes.Of("notifications.json"), 1) << "the same week is already in the file";
+
+  RelaunchWithFile(Utc(2027, 3, 11, 8, 0, 0));
+  world().engine().Quit();
+  EXPECT_EQ(writes.Of("notifications.json"), 2) << "a day later the week moves on by a day";
+  const std::vector<platform::ScheduledNotification> reminders = Scheduled();
+  ASSERT_EQ(reminders.size(), 7u);
+  EXPECT_EQ(reminders.front().deliveryTime, Utc(2027, 3, 12, 9, 0, 0));
+  EXPECT_EQ(RemindersInFile(), 7u);
 }
 
 TEST_F(RemindersTest, NothingIsScheduledBeforeTheStartUpHasRun) {

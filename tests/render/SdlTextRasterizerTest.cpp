@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "platform/core/Log.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -88,6 +90,30 @@ TEST_F(SdlTextRasterizerTest, ShortLinesSitWhereTheyAreAligned) {
   EXPECT_EQ(firstLine(left, half, left.width()), 0);
   EXPECT_EQ(firstLine(right, 0, half), 0);
   EXPECT_GT(firstLine(right, half, right.width()), 0);
+}
+
+TEST_F(SdlTextRasterizerTest, EachSizeMeasuresAsAFontOpenedAtThatSizeWhateverCameBefore) {
+  const int sizes[] = {40, 12, 40, 27, 12};
+  for (int size : sizes) {
+    SCOPED_TRACE(size);
+    SdlTextRasterizer fresh{kFont};
+    const auto switched = text.Measure("LVL 3 案件", size);
+    const auto opened = fresh.Measure("LVL 3 案件", size);
+    EXPECT_EQ(switched.width, opened.width);
+    EXPECT_EQ(switched.lineHeight, opened.lineHeight);
+    EXPECT_EQ(text.Rasterize("Go", size).width(), fresh.Rasterize("Go", size).width());
+  }
+}
+
+TEST_F(SdlTextRasterizerTest, TheFontFileIsReadOnceForEverySize) {
+  support::TempDir dir;
+  const std::string copy = dir.File("font.ttc");
+  std::filesystem::copy_file(kFont, copy);
+  SdlTextRasterizer own(copy);
+  const float small = own.Measure("abc", 20).width;
+  std::filesystem::remove(copy);
+  EXPECT_GT(small, 0.0f);
+  EXPECT_GT(own.Measure("abc", 30).width, small) << "a new size needs nothing more from the file";
 }
 
 TEST_F(SdlTextRasterizerTest, AnEmptyTextIsNothing) {

@@ -24,6 +24,8 @@ struct ScheduledNotification {
   int64_t deliveryTime = 0;  // UTC seconds since 1970-01-01
   std::string largeIcon;
   std::string smallIcon;
+
+  bool operator==(const ScheduledNotification&) const = default;
 };
 
 class LocalNotifications {
@@ -36,6 +38,10 @@ class LocalNotifications {
   // scheduled then). A notification given an id in use replaces the one scheduled under it.
   virtual int Schedule(const ScheduledNotification& notification) = 0;
   virtual void CancelAll() = 0;
+  // Takes back every scheduled notification and schedules these instead, as one change: the
+  // device hears of the new list once, and not at all when it is the list already scheduled.
+  // Fresh ids count from 1 again, since nothing else is left scheduled.
+  virtual void ReplaceAll(const std::vector<ScheduledNotification>& notifications) = 0;
 
   virtual std::vector<NotificationChannel> Channels() const = 0;
   // In the order they were scheduled.

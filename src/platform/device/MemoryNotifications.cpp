@@ -32,13 +32,27 @@ int MemoryNotifications::Schedule(const ScheduledNotification& notification) {
   } else {
     m_scheduled.push_back(entry);
   }
-  OnScheduleChanged();
+  Changed();
   return entry.id;
 }
 
 void MemoryNotifications::CancelAll() {
   m_scheduled.clear();
-  OnScheduleChanged();
+  Changed();
+}
+
+void MemoryNotifications::ReplaceAll(const std::vector<ScheduledNotification>& notifications) {
+  const std::vector<ScheduledNotification> before = m_scheduled;
+  m_replacing = true;
+  CancelAll();
+  m_lastId = 0;
+  for (const ScheduledNotification& n : notifications) Schedule(n);
+  m_replacing = false;
+  if (m_scheduled != before) Changed();
+}
+
+void MemoryNotifications::Changed() {
+  if (!m_replacing) OnScheduleChanged();
 }
 
 void MemoryNotifications::Restore(std::vector<ScheduledNotification> scheduled) {

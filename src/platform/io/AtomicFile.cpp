@@ -181,6 +181,7 @@ std::optional<std::string> AtomicFile::Read(const std::string& path, std::string
     reason = "larger than " + std::to_string(maxBytes) + " bytes";
   }
   std::string contents;
+  if (reason.empty()) contents.reserve(static_cast<size_t>(info.st_size));
   char buffer[64 * 1024];
   while (reason.empty()) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);

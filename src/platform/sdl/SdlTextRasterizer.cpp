@@ -7,9 +7,16 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/io/AtomicFile.h"
 #include "platform/sdl/SdlPixels.h"
 
 namespace platform {
+namespace {
+
+// The shipped font covering Latin and Chinese is about 5 MB; a file far larger is not a font.
+constexpr size_t kMostFontBytes = 64 * 1024 * 1024;
+
+}  // namespace
 
 SdlTextRasterizer::SdlTextRasterizer(std::string fontPath) : m_fontPath(std::move(fontPath)) {
   m_ttfReady = TTF_Init() == 0;  // counted by SDL2_ttf, so several rasterisers may live
@@ -17,26 +24,35 @@ SdlTextRasterizer::SdlTextRasterizer(std::string fontPath) : m_fontPath(std::mov
 }
 
 SdlTextRasterizer::~SdlTextRasterizer() {
-  for (auto& [size, font] : m_fonts) {
-    if (font) TTF_CloseFont(font);
-  }
+  if (m_font) TTF_CloseFont(m_font);
   if (m_ttfReady) TTF_Quit();
 }
 
 TTF_Font* SdlTextRasterizer::FontAt(int pixelSize) {
-  if (!m_ttfReady) return nullptr;
-  int size = ClampSize(pixelSize);
-  auto it = m_fonts.find(size);
-  if (it != m_fonts.end()) return it->second;
-  // At 72 dots per inch a point is a pixel: the size is the font's em in pixels.
-  TTF_Font* font = TTF_OpenFontIndex(m_fontPath.c_str(), size, 0);
-  if (!font && !m_reportedFailure) {
-    Log::Error("SdlTextRasterizer: cannot open the font " + m_fontPath + ": " + TTF_GetError());
-    m_reportedFailure = true;
+  if (!m_ttfReady || m_openFailed) return nullptr;
+  const int size = ClampSize(pixelSize);
+  if (!m_font) {
+    m_font = Open(size);
+    if (!m_font) {
+      const std::string reason = m_fontBytes ? std::string(TTF_GetError()) : m_readError;
+      Log::Error("SdlTextRasterizer: cannot open the font " + m_fontPath + ": " + reason);
+      m_openFailed = true;
+      return nullptr;
+    }
+    TTF_SetFontHinting(m_font, TTF_HINTING_LIGHT);
+    m_size = size;
   }
-  if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-  m_fonts[size] = font;  // a failure is kept too, so it is not retried every frame
-  return font;
+  // At 72 dots per inch a point is a pixel: the size is the font's em in pixels.
+  if (size != m_size && TTF_SetFontSize(m_font, size) == 0) m_size = size;
+  return size == m_size ? m_font : nullptr;
+}
+
+TTF_Font* SdlTextRasterizer::Open(int size) {
+  m_fontBytes = AtomicFile::Read(m_fontPath, &m_readError, kMostFontBytes);
+  if (!m_fontBytes) return nullptr;
+  SDL_RWops* bytes = SDL_RWFromConstMem(m_fontBytes->data(), static_cast<int>(m_fontBytes->size()));
+  // The font closes the memory stream (not the bytes) when it is closed.
+  return bytes ? TTF_OpenFontIndexRW(bytes, 1, size, 0) : nullptr;
 }
 
 int SdlTextRasterizer::LineWidth(TTF_Font* font, const std::string& line) const {

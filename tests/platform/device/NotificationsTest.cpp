@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/DesktopNotifications.h"
 #include "platform/device/MemoryNotifications.h"
+#include "support/FileWrites.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -98,6 +99,31 @@ TEST_F(NotificationsTest, AnIdInUseReplacesTheEarlierNotification) {
   ASSERT_EQ(scheduled.size(), 2u);
   EXPECT_EQ(scheduled[0].title, "New");
   EXPECT_EQ(FileContents()[0]["title"], "New");
+}
+
+TEST_F(NotificationsTest, AReplacementIsWrittenOnceAndTheSameListAgainNotAtAll) {
+  Service().Schedule(Reminder(kNewYear2027, "Last week"));
+  const std::vector<ScheduledNotification> week = {Reminder(kNewYear2027 + 9 * 3600),
+                                                   Reminder(kNewYear2027 + 33 * 3600, "Second")};
+  support::FileWrites writes(m_dir.path());
+
+  Service().ReplaceAll(week);
+  EXPECT_EQ(writes.Of("notifications.json"), 1);
+  Json file = FileContents();
+  ASSERT_EQ(file.size(), 2u);
+  EXPECT_EQ(file[0]["title"], "Case waiting");
+  EXPECT_EQ(file[1]["title"], "Second");
+  EXPECT_EQ(file[0]["id"], 1) << "nothing else is scheduled: ids count from 1 again";
+  EXPECT_EQ(file[1]["id"], 2);
+
+  Service().ReplaceAll(week);
+  Restart();
+  Service().ReplaceAll(week);
+  EXPECT_EQ(writes.Of("notifications.json"), 1) << "the list the file already holds";
+
+  Service().ReplaceAll({});
+  EXPECT_EQ(writes.Of("notifications.json"), 2);
+  EXPECT_EQ(FileContents(), Json::array());
 }
 
 TEST_F(NotificationsTest, ANotificationForAnUnknownChannelIsDroppedWithAWarning) {
