@@ -81,8 +81,10 @@ void DataCache::CacheJSONArray(const std::string& key, const Json& array, int64_
     _cacheData->insert_or_assign(GetCacheKey(key, environment), std::move(entry));
   }
   RunOnMainThread([key, text = std::move(text), keepOnLogout, environment] {
-    StoreData(key, text, environment);
+    // The entry and its place in the index reach the disk in one write of the store.
+    PlayerPrefs::SetString(GetCacheKey(key, environment), text);
     if (!keepOnLogout) AddToIndex(key, environment);
+    PlayerPrefs::Save();
   });
 }
 
@@ -114,7 +116,7 @@ void DataCache::WriteIndex(ENVIRONMENT environment) {
     std::lock_guard lock(CacheLock());
     text = _keysToRemove->dump();
   }
-  StoreData(KEY_FOR_KEYS, text, environment);
+  PlayerPrefs::SetString(GetCacheKey(KEY_FOR_KEYS, environment), text);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -193,8 +195,9 @@ void DataCache::RemoveOne(const std::string& key, ENVIRONMENT environment) {
     _cacheData->erase(GetCacheKey(key, environment));
   }
   RunOnMainThread([key, environment] {
-    DeleteKey(key, environment);
+    PlayerPrefs::DeleteKey(GetCacheKey(key, environment));
     WriteIndex(environment);
+    PlayerPrefs::Save();
   });
 }
 

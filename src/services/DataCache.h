@@ -170,6 +170,7 @@ class DataCache {
   static std::optional<Found> LoadFromStore(const std::string& key, ENVIRONMENT environment);
   // At once on the main thread, else in the next frame through the main-thread executor.
   static void RunOnMainThread(std::function<void()> action);
+  // Both change the store in memory; the caller saves it once its whole change is made.
   static void AddToIndex(const std::string& key, ENVIRONMENT environment);
   static void WriteIndex(ENVIRONMENT environment);
   static bool RemoveFromIndex(const std::string& key);

@@ -13,6 +13,8 @@
 #include "platform/device/RecordingCrashReporter.h"
 #include "platform/device/RecordingRateUs.h"
 #include "platform/io/Localization.h"
+#include "platform/io/PlayerPrefs.h"
+#include "support/FileWrites.h"
 #include "tests/app/GameFixture.h"
 #include "ui/MathHelper.h"
 
@@ -36,6 +38,24 @@ TEST_F(BootTest, TheFirstSceneOpensTheMainSceneAndTheManagerStays) {
   EXPECT_TRUE(world().logs().Contains("ApplicationManager - Scene changed to 'MainScene'"));
   EXPECT_EQ(ApplicationManager::applicationVersion(), "1.0");
   EXPECT_TRUE(ApplicationManager::isAdsEnabled()) << "as the content's configuration says";
+}
+
+// Each write of the preference file waits for the disk: the first start writes it once.
+TEST_F(BootTest, AFirstStartWritesThePreferenceFileOnce) {
+  StartWorld(kMarch10);
+  support::FileWrites writes(world().dataDir());
+  Boot();
+  world().StepSeconds(2.0);
+  EXPECT_EQ(writes.Of("prefs.json"), 1);
+  EXPECT_TRUE(platform::PlayerPrefs::HasKey("FIRST_VERSION_PLAYED_BY_USER"));
+  EXPECT_NE(platform::PlayerPrefs::GetString("key_for_keys").find("FIRST_VERSION_PLAYED_BY_USER"), std::string::npos);
+
+  world().engine().Quit();
+  EXPECT_EQ(writes.Of("prefs.json"), 2) << "the settings join the file at the first quit";
+  Relaunch(kMarch10 + 3600);
+  world().StepSeconds(2.0);
+  world().engine().Quit();
+  EXPECT_EQ(writes.Of("prefs.json"), 2) << "a later session that changed no setting";
 }
 
 TEST_F(BootTest, LoadingTheFirstSceneAgainKeepsTheFirstManager) {

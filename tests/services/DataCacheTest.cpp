@@ -8,6 +8,7 @@
 
 #include "platform/io/PlayerPrefs.h"
 #include "services/MainThreadExecutor.h"
+#include "support/FileWrites.h"
 #include "support/TestWorld.h"
 
 using Brannock::Services::DevTools::Cache::CachedData;
@@ -214,6 +215,21 @@ TEST_F(DataCacheTest, RemoveOneForgetsTheEntryEverywhere) {
   EXPECT_FALSE(DataCache::HasDataKey("a"));
   EXPECT_EQ(DataCache::GetValue("a", 0), 0);
   EXPECT_EQ(StoredIndex(), Json::array({"b"}));
+}
+
+TEST_F(DataCacheTest, AnEntryAndItsPlaceInTheIndexReachTheFileInOneWrite) {
+  support::FileWrites writes(world.dataDir());
+  DataCache::CacheValue("a", 1);
+  EXPECT_EQ(writes.Of("prefs.json"), 1);
+  DataCache::RemoveOne("a");
+  EXPECT_EQ(writes.Of("prefs.json"), 2);
+
+  // What the one write held: the entry and the index, then neither.
+  DataCache::CacheValue("b", 2);
+  world.Restart();
+  EXPECT_EQ(DataCache::GetValue("b", 0), 2);
+  EXPECT_EQ(StoredIndex(), Json::array({"b"}));
+  EXPECT_FALSE(DataCache::HasDataKey("a"));
 }
 
 TEST_F(DataCacheTest, ClearListsEmptiesOnlyTheMemoryMap) {
