@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/scenes/Skin.h"
+#include "meta/MainPanel.h"
 #include "meta/OfferCard.h"
 #include "meta/OfferCardSkinChanger.h"
 #include "platform/core/GameObject.h"
@@ -27,6 +28,13 @@ constexpr glm::vec2 kButtonSize{300.0f, 110.0f};
 constexpr float kLeftSlot = -165.0f;
 constexpr float kRightSlot = 165.0f;
 constexpr float kButtonsY = -322.0f;
+// A card sent left may stand up to three places right of the card in view (revealing the best
+// offer on card 1 sends card 3 away, starting card 0 sends cards 1-3), so it leaves by the
+// strip's whole length besides the slide; a shorter way would leave it resting over the card
+// in view, where the finger meant for that card would press it instead.
+constexpr float kPassed =
+    OfferCardBuilder::kCardSpacing * (Tarvel::Scene::MainScene::UI::MainPanel::kCardCount - 1) +
+    OfferCardBuilder::kSlide;
 
 // Regular cards: deep blue; the special card's skins: cold (0) steel blue, famous (1) crimson.
 constexpr Color kRegularOutline{0.10f, 0.16f, 0.33f, 1.0f};
@@ -71,7 +79,7 @@ CardParts MakeCard(RectTransform& strip, int index, Color outlineColour, Color b
   card.cardIndex = index;
   auto& glide = rect.gameObject().AddComponent<RectTransformPositionsLerp>();
   glide.m_rect = rect;
-  glide.m_poses = {{place + OfferCardBuilder::kSlide, 0.0f}, {place, 0.0f}, {place - OfferCardBuilder::kSlide, 0.0f}};
+  glide.m_poses = {{place + OfferCardBuilder::kSlide, 0.0f}, {place, 0.0f}, {place - kPassed, 0.0f}};
   glide.m_damp = 10.0f;
   card.m_rectPosLerp = glide;
 

@@ -16,6 +16,7 @@
 #include "meta/MainPanel.h"
 #include "meta/MissionPanel.h"
 #include "meta/OfferCard.h"
+#include "platform/core/Screen.h"
 #include "platform/host/ScriptedPublisherHost.h"
 #include "platform/io/Localization.h"
 #include "tests/meta/HubFixture.h"
@@ -30,7 +31,8 @@ using Tarvel::Scene::MainScene::UI::MainPanel;
 
 const std::string kStrip = "Canvas/Panels/MainPanel/Offers/Strip/";
 
-std::string Card(int k) { return kStrip + "OfferCard" + std::to_string(k) + "/"; }
+std::string CardObject(int k) { return kStrip + "OfferCard" + std::to_string(k); }
+std::string Card(int k) { return CardObject(k) + "/"; }
 
 class OfferDealTest : public HubFixture {
  protected:
@@ -45,6 +47,14 @@ class OfferDealTest : public HubFixture {
     return hud && hud->gameObject().activeInHierarchy();
   }
   OfferCard& card(int k) { return *panel().offerCard(k); }
+  // Whether any part of the object at `path` lies on the screen (overlay canvases are in pixels).
+  bool OnScreen(const std::string& path) {
+    platform::GameObject* object = platform::GameObject::Find(path);
+    if (!object || !object->activeInHierarchy()) return false;
+    auto corners = static_cast<platform::RectTransform&>(object->transform()).GetWorldCorners();
+    const glm::vec2 size = platform::Screen::size();
+    return corners[2].x > 0.0f && corners[0].x < size.x && corners[2].y > 0.0f && corners[0].y < size.y;
+  }
   // A fresh deal, as on the way back from a case.
   void Deal() {
     panel().SetRedoCardSetup();
@@ -249,6 +259,58 @@ TEST_F(OfferDealTest, PassingBringsTheNextCardAndTheVideoRevealsTheBestOffer) {
   EXPECT_TRUE(Shown(Card(best) + "AcceptButton"));
   EXPECT_FALSE(Shown(Card(best) + "NextButton"));
   EXPECT_TRUE(panel().CanClick());
+}
+
+// Revealing the best offer from the last card sends the cards after the best one away too:
+// none may come to rest over it, or the player's press lands on a case they did not pay for.
+TEST_F(OfferDealTest, TheRevealedBestOfferIsTheCaseThePressStarts) {
+  Open();
+  Deal();
+  for (int deal = 0; deal < 20 && !card(1).isBestOffer; ++deal) Deal();
+  ASSERT_TRUE(card(1).isBestOffer) << "no deal with the best offer on card 1";
+  Tap(Card(1) + "NextButton");
+  Frames(1.0);
+  Tap(Card(2) + "NextButton");
+  Frames(1.0);
+  Tap(Card(3) + "BestOfferButton");
+  Frames(1.0);
+  for (int k = 0; k < MainPanel::kCardCount; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(OnScreen(CardObject(k)), k == 1);
+  }
+  const int32_t index = card(1).levelIndex;
+  Tap(Card(1) + "AcceptButton");
+  ASSERT_TRUE(world().StepUntil([this] { return HudShown(); }, 300, kFrame));
+  EXPECT_EQ(ui().GetPanel<GamePanel>()->currentLevelIndex(), index);
+}
+
+// While the screen darkens on a chosen case, the cards sent away leave the view rather than
+// sliding over the chosen one.
+TEST_F(OfferDealTest, TheChosenCardStandsAloneWhileTheScreenFades) {
+  struct Case {
+    const char* name;
+    int32_t finished;  // 3: a cold-case chance, card 0 shown
+    int chosen;
+    double wait;  // a paid special case starts 1.75 s after the press
+  };
+  const Case cases[] = {{"card 1 of an ordinary deal", 0, 1, 0.0}, {"card 0 of a cold-case chance", 3, 0, 1.75}};
+  Open();
+  datas().hardCurrencies(50);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    datas().levelFinishedCount(c.finished);
+    Deal();
+    Tap(Card(c.chosen) + "AcceptButton");
+    Frames(c.wait + 0.45);  // the fade starts 0.5 s after the case does
+    for (int k = 0; k < MainPanel::kCardCount; ++k) {
+      SCOPED_TRACE(k);
+      EXPECT_EQ(OnScreen(CardObject(k)), k == c.chosen);
+    }
+    ASSERT_TRUE(world().StepUntil([this] { return HudShown() && !*FXManager::IsFading; }, 300, kFrame));
+    Tap("Canvas/Panels/GamePanel/HomeButton");
+    ASSERT_TRUE(world().StepUntil([this] { return ui().currentPanel() == &panel() && !*FXManager::IsFading; }, 600,
+                                  kFrame));
+  }
 }
 
 TEST_F(OfferDealTest, AcceptingARegularCardStartsItsCaseThroughTheHud) {
