@@ -106,6 +106,41 @@ TEST_F(UiDrawingTest, ASpriteShowsItsTopRowAtTheTop) {
   EXPECT_EQ(At({0, -460}), kGreen);
 }
 
+// A picture turned on the screen (an arrow made from another one) turns as a whole: each
+// corner of the picture goes where the turn takes it, never mirrored or upside down.
+TEST_F(UiDrawingTest, ATurnedImageShowsEachCornerWhereTheTurnTakesIt) {
+  // A quarter of the picture in each colour.
+  auto texture = std::make_shared<platform::Texture2D>(8, 8);
+  texture->filterMode = platform::FilterMode::Point;
+  for (int x = 0; x < 8; ++x) {
+    for (int y = 0; y < 8; ++y) {
+      const bool right = x >= 4, top = y >= 4;
+      texture->SetPixel(x, y, top ? (right ? Color::Black() : Color::Blue()) : (right ? Color::Red() : Color::Green()));
+    }
+  }
+  constexpr Color32 kBlack{0, 0, 0, 255};
+  struct Case {
+    float degrees;  // counter-clockwise
+    Color32 topLeft, topRight, bottomLeft, bottomRight;
+  };
+  const Case cases[] = {{0.0f, kBlue, kBlack, kGreen, kRed},
+                        {90.0f, kBlack, kRed, kBlue, kGreen},
+                        {180.0f, kRed, kGreen, kBlack, kBlue},
+                        {270.0f, kGreen, kBlue, kRed, kBlack},
+                        {-90.0f, kGreen, kBlue, kRed, kBlack}};
+  Image& picture = Place("Picture", {0, -400}, {200, 200});
+  picture.sprite = platform::Sprite::FromTexture(texture);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.degrees);
+    picture.transform().SetLocalEulerAngles({0.0f, 0.0f, c.degrees});
+    world->Step();
+    EXPECT_EQ(At({-50, -350}), c.topLeft);
+    EXPECT_EQ(At({50, -350}), c.topRight);
+    EXPECT_EQ(At({-50, -450}), c.bottomLeft);
+    EXPECT_EQ(At({50, -450}), c.bottomRight);
+  }
+}
+
 TEST_F(UiDrawingTest, ARectangleListedFromAnyCornerShowsTheRightWayUp) {
   auto texture = std::make_shared<platform::Texture2D>(2, 2);
   texture->filterMode = platform::FilterMode::Point;

@@ -46,17 +46,40 @@ bool RectangleSplit::Upright(const std::vector<Vertex>& v, const uint32_t* six, 
   return true;
 }
 
-bool RectangleSplit::Plain(const std::vector<Vertex>& v, const Corners& c) {
-  const Vertex &tl = v[c.topLeft], &tr = v[c.topRight], &br = v[c.bottomRight], &bl = v[c.bottomLeft];
-  return Near(tl.uv + br.uv, tr.uv + bl.uv, kSameUv) && tl.color == tr.color && tl.color == br.color &&
-         tl.color == bl.color;
+bool RectangleSplit::OneColour(const std::vector<Vertex>& v, const Corners& c) {
+  const Color32 colour = v[c.topLeft].color;
+  return v[c.topRight].color == colour && v[c.bottomRight].color == colour && v[c.bottomLeft].color == colour;
 }
 
-void RectangleSplit::AlongTheFallingDiagonal(const std::vector<Vertex>& vertices, std::vector<uint32_t>& indices) {
+bool RectangleSplit::Plain(const std::vector<Vertex>& v, const Corners& c) {
+  const Vertex &tl = v[c.topLeft], &tr = v[c.topRight], &br = v[c.bottomRight], &bl = v[c.bottomLeft];
+  return Near(tl.uv + br.uv, tr.uv + bl.uv, kSameUv) && OneColour(v, c);
+}
+
+bool RectangleSplit::Copyable(const std::vector<Vertex>& v, const Corners& c) {
+  const Vertex &tl = v[c.topLeft], &tr = v[c.topRight], &br = v[c.bottomRight], &bl = v[c.bottomLeft];
+  auto same = [](float a, float b) { return std::abs(a - b) < kSameUv; };
+  return same(tl.uv.y, tr.uv.y) && same(bl.uv.y, br.uv.y) && same(tl.uv.x, bl.uv.x) && same(tr.uv.x, br.uv.x);
+}
+
+void RectangleSplit::Apart(std::vector<Vertex>& vertices, uint32_t* six) {
+  for (int k = 3; k < 6; ++k) {
+    if (std::find(six, six + 3, six[k]) == six + 3) continue;
+    const Vertex corner = vertices[six[k]];
+    vertices.push_back(corner);
+    six[k] = static_cast<uint32_t>(vertices.size() - 1);
+  }
+}
+
+void RectangleSplit::AlongTheFallingDiagonal(std::vector<Vertex>& vertices, std::vector<uint32_t>& indices) {
   for (size_t i = 0; i + 6 <= indices.size(); i += 6) {
     uint32_t* six = &indices[i];
     Corners c;
-    if (!Upright(vertices, six, c)) continue;
+    if (!Upright(vertices, six, c) || !OneColour(vertices, c)) continue;
+    if (!Copyable(vertices, c)) {
+      Apart(vertices, six);
+      continue;
+    }
     auto inFirst = [six](int corner) { return std::find(six, six + 3, static_cast<uint32_t>(corner)) != six + 3; };
     bool rising = inFirst(c.topRight) && inFirst(c.bottomLeft);
     if (!rising || !Plain(vertices, c)) continue;
