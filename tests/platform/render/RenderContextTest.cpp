@@ -60,11 +60,36 @@ TEST_F(RenderContextFixture, ATexturedRectangleIsSplitAlongTheFallingDiagonal) {
   EXPECT_NE(std::find(first.begin(), first.begin() + 3, 3u), first.begin() + 3);
   EXPECT_NE(std::find(first.begin() + 3, first.end(), 1u), first.end());
   EXPECT_NE(std::find(first.begin() + 3, first.end(), 3u), first.end());
+}
 
-  MeshVertex warped[4] = {kSquare[0], kSquare[1], kSquare[2], kSquare[3]};
-  warped[2].uv = {0.5f, 0.5f};  // not a plain rectangle of the picture: its split is kept
-  context.DrawTriangles(&picture, warped, kRisingSplit);
-  EXPECT_EQ(device.draws[1].indices, (std::vector<uint32_t>{0, 1, 2, 2, 3, 0}));
+// The software renderer would copy a rectangle of one colour as a whole picture, which cannot
+// show a warped or a turned one: such a pair keeps its split and shares no corner, so it is
+// drawn as the two triangles it is.
+TEST_F(RenderContextFixture, ARectangleNoCopyCanShowIsDrawnAsTwoTriangles) {
+  struct Case {
+    const char* name;
+    glm::vec2 uvs[4];
+  };
+  const Case cases[] = {{"warped", {{0, 0}, {0, 1}, {0.5f, 0.5f}, {1, 0}}},
+                        {"turned a quarter", {{1, 0}, {0, 0}, {0, 1}, {1, 1}}}};
+  RenderContext context = Screen();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MeshVertex square[4] = {kSquare[0], kSquare[1], kSquare[2], kSquare[3]};
+    for (int k = 0; k < 4; ++k) square[k].uv = c.uvs[k];
+    device.draws.clear();
+    context.DrawTriangles(&picture, square, kRisingSplit);
+    ASSERT_EQ(device.draws.size(), 1u);
+    const auto& draw = device.draws[0];
+    ASSERT_EQ(draw.indices.size(), 6u);
+    for (int k = 0; k < 6; ++k) {
+      SCOPED_TRACE(k);
+      EXPECT_EQ(draw.vertices[draw.indices[k]].position, draw.vertices[kRisingSplit[k]].position);
+      EXPECT_EQ(draw.vertices[draw.indices[k]].uv, draw.vertices[kRisingSplit[k]].uv);
+    }
+    for (int k = 3; k < 6; ++k)
+      EXPECT_EQ(std::find(draw.indices.begin(), draw.indices.begin() + 3, draw.indices[k]), draw.indices.begin() + 3);
+  }
 }
 
 TEST_F(RenderContextFixture, TrianglesBehindAPerspectiveViewAreLeftOut) {
