@@ -1,0 +1,157 @@
+// A case of six kinds of step (a torn letter mended, the body's outline traced, a DNA sample
+// layered in its tube, the culprit picked from a line-up, the liar told by the polygraph, a
+// print found on a turned glass) played from the main panel as a player plays it: the offer
+// card accepted with a finger, each step's built-in player put to work only once its step
+// waits for the player on an uncovered screen, all through pointer events, the win popup's
+// reward pressed, and the main panel back with the reward paid.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/catalogue/StepKinds.h"
+#include "content/minigames/analyse_dna/AnalyseDNAStep.h"
+#include "content/minigames/draw/DrawStep.h"
+#include "content/minigames/identification/LineUpStep.h"
+#include "content/minigames/lie_detector/LieDetectorStep.h"
+#include "content/minigames/puzzle/PuzzleStep.h"
+#include "content/minigames/rotate/RotateStep.h"
+#include "meta/MainPanel.h"
+#include "meta/OfferCard.h"
+#include "minigames/draw/DrawMinigameManager.h"
+#include "minigames/identification/LineUpMinigameManager.h"
+#include "minigames/lie_detector/LieDetectorCulpritMinigameManager.h"
+#include "minigames/puzzle/PuzzleMinigameManager.h"
+#include "minigames/rotate/RotateMinigameManager.h"
+#include "platform/core/Prefab.h"
+#include "platform/core/Resources.h"
+#include "platform/physics/Physics2DWorld.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture2D.h"
+#include "platform/ui/CanvasGroup.h"
+#include "tests/game/CasePlayFixture.h"
+
+namespace casetest {
+namespace {
+
+using Tarvel::Scene::MainScene::UI::MainPanel;
+
+const std::string kCards = "Canvas/Panels/MainPanel/Offers/Strip/OfferCard";
+const char* const kWinPopup = "Canvas/Popups/WinPopup";
+const char* const kNormalGoldButton = "Canvas/Popups/WinPopup/NormalGoldButton";
+
+// The six steps in the order of the catalogue's cases that hold them, each built by its
+// kind's content at the world's centre (the steps that follow the finger read it as world
+// coordinates there).
+platform::GameObject& BuildSixKindCase(platform::Transform* parent) {
+  platform::GameObject& root = platform::GameObject::Create("Six kinds");
+  if (parent) root.transform().SetParent(parent);
+  Level& level = root.AddComponent<Level>();
+  level.caseType = "Six kinds";
+  level.characterName = "Six kinds culprit";
+  platform::Transform* at = &root.transform();
+  level.minigames.emplace_back(&content::PuzzleStep::Build({}, at));
+  level.minigames.emplace_back(&content::DrawStep::Build({}, at));
+  level.minigames.emplace_back(&content::AnalyseDNAStep::Build(at));
+  content::LineUpStepParams lineUp;
+  lineUp.trueIndex = 2;
+  level.minigames.emplace_back(&content::LineUpStep::Build(lineUp, at));
+  content::LieDetectorStepParams lie;
+  lie.isLeftSuspect = false;
+  level.minigames.emplace_back(&content::LieDetectorStep::Build(lie, at));
+  level.minigames.emplace_back(&content::RotateStep::Build({}, at, *RotateMinigameManager::attachedUI->get()));
+  return root;
+}
+
+class SixKindCaseTest : public CasePlayFixture {
+ protected:
+  void SetUp() override {
+    beforeBoot = [this] {
+      // The game's physics, as the program installs it: the drops fall into the tube and the
+      // pieces and the glass answer the finger through their colliders.
+      world().engine().AddSystem(std::make_shared<platform::Physics2DWorld>());
+      // No picture decoder here: each picture stands in as its own small blank square.
+      platform::Resources::AddLoader<platform::Sprite>([](const std::string& path) {
+        auto sprite = platform::Sprite::FromTexture(std::make_shared<platform::Texture2D>(8, 8));
+        sprite->name = path;
+        return sprite;
+      });
+      // Whichever regular case the card offers is this one.
+      auto prefab = std::make_shared<platform::Prefab>("Six kinds", &BuildSixKindCase);
+      for (int32_t i = 0; i < 60; ++i)
+        platform::Resources::Register<platform::Prefab>("NewLevel" + std::to_string(i), prefab);
+    };
+    OpenMainScene("vivo");
+  }
+
+  bool BackOnTheMainPanel() {
+    return ui().currentPanel() == ui().GetPanel<MainPanel>() && !Shown(kWinPopup) &&
+           GameManager::Instance()->currentLevel() == nullptr;
+  }
+
+  // Nothing lies over the screen: no fade or effect under way, and the curtain is fully up
+  // and lets touches through.
+  static bool Uncovered() {
+    if (*FXManager::IsFading) return false;
+    const auto* curtain = FXManager::Instance()->m_fadeAnimator->gameObject().GetComponent<platform::CanvasGroup>();
+    return curtain && curtain->alpha == 0.0f && !curtain->blocksRaycasts;
+  }
+
+  // Step `index` waits for the player: it is the current step, its object is up, its panel
+  // is the one on top, and the screen is uncovered.
+  bool WaitsForThePlayer(int index) {
+    if (!level() || level()->currentMinigameIndex() != index) return false;
+    AMinigameManager& step = *level()->minigames[static_cast<size_t>(index)];
+    const auto panel = ui().panels().find(step.GetSubmenuType());
+    return step.gameObject().activeInHierarchy() && panel != ui().panels().end() &&
+           ui().currentPanel() == panel->second.get() && Uncovered();
+  }
+};
+
+TEST_F(SixKindCaseTest, TheCasePlaysFromTheOfferCardToTheWinPopupAndBackToTheMainPanelWithTheRewardPaid) {
+  Settle(2.0);
+  ASSERT_TRUE(Shown(kCards + "1/AcceptButton"));
+  const Tarvel::OfferCard* card = platform::GameObject::Find(kCards + "1")->GetComponent<Tarvel::OfferCard>();
+  ASSERT_NE(card, nullptr);
+  ASSERT_NE(card->Level(), nullptr);
+  const uint64_t reward = static_cast<uint64_t>(card->Level()->Reward);
+  ASSERT_GT(reward, 0u);
+  const uint64_t coins = datas().coins();
+  const uint64_t xp = datas().xp();
+
+  Tap(kCards + "1/AcceptButton");
+  ASSERT_TRUE(world().StepUntil([this] { return level() != nullptr; }, 600, kFrame)) << "the case never started";
+  ASSERT_EQ(level()->minigames.size(), 6u);
+
+  // The kinds in the order their steps were met waiting for the player; only then does each
+  // step's built-in player come, so a step that never uncovers is never played.
+  std::vector<std::string> waited;
+  const bool won = world().StepUntil(
+      [&] {
+        if (Shown(kWinPopup)) return true;
+        if (!level()) return false;
+        const int current = level()->currentMinigameIndex();
+        if (static_cast<int>(waited.size()) == current && WaitsForThePlayer(current)) {
+          AMinigameManager& step = *level()->minigames[static_cast<size_t>(current)];
+          waited.push_back(step.GetMinigameType());
+          platform::GameObject& player = platform::GameObject::Create("BuiltInPlayer");
+          player.transform().SetParent(&step.gameObject().transform());
+          EXPECT_TRUE(content::StepKinds::AttachPlayer(step, player, true)) << step.GetMinigameType();
+        }
+        return false;
+      },
+      60 * 240, kFrame);
+  ASSERT_TRUE(won) << "stopped at step " << (level() ? level()->currentMinigameIndex() : -1) << " after "
+                   << waited.size() << " steps waited for the player";
+  EXPECT_EQ(waited, (std::vector<std::string>{"Puzzle", "DrawBody", "AnalyseDNA", "LineUp", "LieDetector", "Rotate"}));
+
+  ASSERT_TRUE(world().StepUntil([this] { return Shown(kNormalGoldButton) && Uncovered(); }, 600, kFrame))
+      << "the win popup's reward never showed on an uncovered screen";
+  Tap(kNormalGoldButton);
+  ASSERT_TRUE(world().StepUntil([this] { return BackOnTheMainPanel(); }, 600, kFrame));
+  EXPECT_EQ(datas().coins(), coins + reward);
+  EXPECT_EQ(datas().xp(), xp + 1);
+  EXPECT_EQ(datas().levelFinishedCount(), 1);
+}
+
+}  // namespace
+}  // namespace casetest
