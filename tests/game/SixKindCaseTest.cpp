@@ -39,32 +39,49 @@ const std::string kCards = "Canvas/Panels/MainPanel/Offers/Strip/OfferCard";
 const char* const kWinPopup = "Canvas/Popups/WinPopup";
 const char* const kNormalGoldButton = "Canvas/Popups/WinPopup/NormalGoldButton";
 
-// The six steps in the order of the catalogue's cases that hold them, each built by its
-// kind's content at the world's centre (the steps that follow the finger read it as world
-// coordinates there).
+enum Kind { kPuzzle, kDrawBody, kAnalyseDNA, kLineUp, kLieDetector, kRotate };
+// The order the next case is built in.
+std::vector<Kind> g_order;
+
+AMinigameManager& BuildStep(Kind kind, platform::Transform* at) {
+  switch (kind) {
+    case kPuzzle:
+      return content::PuzzleStep::Build({}, at);
+    case kDrawBody:
+      return content::DrawStep::Build({}, at);
+    case kAnalyseDNA:
+      return content::AnalyseDNAStep::Build(at);
+    case kLineUp: {
+      content::LineUpStepParams lineUp;
+      lineUp.trueIndex = 2;
+      return content::LineUpStep::Build(lineUp, at);
+    }
+    case kLieDetector: {
+      content::LieDetectorStepParams lie;
+      lie.isLeftSuspect = false;
+      return content::LieDetectorStep::Build(lie, at);
+    }
+    case kRotate:
+      break;
+  }
+  return content::RotateStep::Build({}, at, *RotateMinigameManager::attachedUI->get());
+}
+
+// The six steps in `g_order`, each built by its kind's content at the world's centre, as the
+// catalogue builds them (the steps that follow the finger read it as world coordinates there).
 platform::GameObject& BuildSixKindCase(platform::Transform* parent) {
   platform::GameObject& root = platform::GameObject::Create("Six kinds");
   if (parent) root.transform().SetParent(parent);
   Level& level = root.AddComponent<Level>();
   level.caseType = "Six kinds";
   level.characterName = "Six kinds culprit";
-  platform::Transform* at = &root.transform();
-  level.minigames.emplace_back(&content::PuzzleStep::Build({}, at));
-  level.minigames.emplace_back(&content::DrawStep::Build({}, at));
-  level.minigames.emplace_back(&content::AnalyseDNAStep::Build(at));
-  content::LineUpStepParams lineUp;
-  lineUp.trueIndex = 2;
-  level.minigames.emplace_back(&content::LineUpStep::Build(lineUp, at));
-  content::LieDetectorStepParams lie;
-  lie.isLeftSuspect = false;
-  level.minigames.emplace_back(&content::LieDetectorStep::Build(lie, at));
-  level.minigames.emplace_back(&content::RotateStep::Build({}, at, *RotateMinigameManager::attachedUI->get()));
+  for (Kind kind : g_order) level.minigames.emplace_back(&BuildStep(kind, &root.transform()));
   return root;
 }
 
 class SixKindCaseTest : public CasePlayFixture {
  protected:
-  void SetUp() override {
+  void OpenSixKindScene() {
     beforeBoot = [this] {
       // The game's physics, as the program installs it: the drops fall into the tube and the
       // pieces and the glass answer the finger through their colliders.
@@ -105,52 +122,81 @@ class SixKindCaseTest : public CasePlayFixture {
     return step.gameObject().activeInHierarchy() && panel != ui().panels().end() &&
            ui().currentPanel() == panel->second.get() && Uncovered();
   }
+
+  // From the offer card through every step to the win popup, its reward taken, and back to
+  // the main panel; `kinds` are the steps' type texts in play order.
+  void PlayFromTheOfferCardToTheWinPopupAndBack(const std::vector<std::string>& kinds) {
+    Settle(2.0);
+    ASSERT_TRUE(Shown(kCards + "1/AcceptButton"));
+    const Tarvel::OfferCard* card = platform::GameObject::Find(kCards + "1")->GetComponent<Tarvel::OfferCard>();
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(card->Level(), nullptr);
+    const uint64_t reward = static_cast<uint64_t>(card->Level()->Reward);
+    ASSERT_GT(reward, 0u);
+    const uint64_t coins = datas().coins();
+    const uint64_t xp = datas().xp();
+
+    Tap(kCards + "1/AcceptButton");
+    ASSERT_TRUE(world().StepUntil([this] { return level() != nullptr; }, 600, kFrame)) << "the case never started";
+    ASSERT_EQ(level()->minigames.size(), kinds.size());
+
+    // The kinds in the order their steps were met waiting for the player; only then does each
+    // step's built-in player come, so a step that never uncovers is never played.
+    std::vector<std::string> waited;
+    const bool won = world().StepUntil(
+        [&] {
+          if (Shown(kWinPopup)) return true;
+          if (!level()) return false;
+          const int current = level()->currentMinigameIndex();
+          if (static_cast<int>(waited.size()) == current && WaitsForThePlayer(current)) {
+            AMinigameManager& step = *level()->minigames[static_cast<size_t>(current)];
+            waited.push_back(step.GetMinigameType());
+            platform::GameObject& player = platform::GameObject::Create("BuiltInPlayer");
+            player.transform().SetParent(&step.gameObject().transform());
+            EXPECT_TRUE(content::StepKinds::AttachPlayer(step, player, true)) << step.GetMinigameType();
+          }
+          return false;
+        },
+        60 * 240, kFrame);
+    ASSERT_TRUE(won) << "stopped at step " << (level() ? level()->currentMinigameIndex() : -1) << " after "
+                     << waited.size() << " steps waited for the player";
+    EXPECT_EQ(waited, kinds);
+
+    ASSERT_TRUE(world().StepUntil([this] { return Shown(kNormalGoldButton) && Uncovered(); }, 600, kFrame))
+        << "the win popup's reward never showed on an uncovered screen";
+    Tap(kNormalGoldButton);
+    ASSERT_TRUE(world().StepUntil([this] { return BackOnTheMainPanel(); }, 600, kFrame));
+    EXPECT_EQ(datas().coins(), coins + reward);
+    EXPECT_EQ(datas().xp(), xp + 1);
+    EXPECT_EQ(datas().levelFinishedCount(), 1);
+  }
 };
 
-TEST_F(SixKindCaseTest, TheCasePlaysFromTheOfferCardToTheWinPopupAndBackToTheMainPanelWithTheRewardPaid) {
-  Settle(2.0);
-  ASSERT_TRUE(Shown(kCards + "1/AcceptButton"));
-  const Tarvel::OfferCard* card = platform::GameObject::Find(kCards + "1")->GetComponent<Tarvel::OfferCard>();
-  ASSERT_NE(card, nullptr);
-  ASSERT_NE(card->Level(), nullptr);
-  const uint64_t reward = static_cast<uint64_t>(card->Level()->Reward);
-  ASSERT_GT(reward, 0u);
-  const uint64_t coins = datas().coins();
-  const uint64_t xp = datas().xp();
-
-  Tap(kCards + "1/AcceptButton");
-  ASSERT_TRUE(world().StepUntil([this] { return level() != nullptr; }, 600, kFrame)) << "the case never started";
-  ASSERT_EQ(level()->minigames.size(), 6u);
-
-  // The kinds in the order their steps were met waiting for the player; only then does each
-  // step's built-in player come, so a step that never uncovers is never played.
-  std::vector<std::string> waited;
-  const bool won = world().StepUntil(
-      [&] {
-        if (Shown(kWinPopup)) return true;
-        if (!level()) return false;
-        const int current = level()->currentMinigameIndex();
-        if (static_cast<int>(waited.size()) == current && WaitsForThePlayer(current)) {
-          AMinigameManager& step = *level()->minigames[static_cast<size_t>(current)];
-          waited.push_back(step.GetMinigameType());
-          platform::GameObject& player = platform::GameObject::Create("BuiltInPlayer");
-          player.transform().SetParent(&step.gameObject().transform());
-          EXPECT_TRUE(content::StepKinds::AttachPlayer(step, player, true)) << step.GetMinigameType();
-        }
-        return false;
-      },
-      60 * 240, kFrame);
-  ASSERT_TRUE(won) << "stopped at step " << (level() ? level()->currentMinigameIndex() : -1) << " after "
-                   << waited.size() << " steps waited for the player";
-  EXPECT_EQ(waited, (std::vector<std::string>{"Puzzle", "DrawBody", "AnalyseDNA", "LineUp", "LieDetector", "Rotate"}));
-
-  ASSERT_TRUE(world().StepUntil([this] { return Shown(kNormalGoldButton) && Uncovered(); }, 600, kFrame))
-      << "the win popup's reward never showed on an uncovered screen";
-  Tap(kNormalGoldButton);
-  ASSERT_TRUE(world().StepUntil([this] { return BackOnTheMainPanel(); }, 600, kFrame));
-  EXPECT_EQ(datas().coins(), coins + reward);
-  EXPECT_EQ(datas().xp(), xp + 1);
-  EXPECT_EQ(datas().levelFinishedCount(), 1);
+// Each kind early in one case and late in the other, as the catalogue's cases hold them at
+// either end; the effect between two steps depends on the place of the step that ended (the
+// body's outline as the second step ends with evidence found, the polygraph there with the
+// weapon found), and from the fourth step on only the fade covers the change.
+TEST_F(SixKindCaseTest, EachOrderPlaysFromTheOfferCardToTheWinPopupAndBackToTheMainPanelWithTheRewardPaid) {
+  struct Case {
+    const char* name;
+    std::vector<Kind> order;
+    std::vector<std::string> kinds;
+  };
+  const std::vector<Case> table = {
+      {"as the catalogue orders them",
+       {kPuzzle, kDrawBody, kAnalyseDNA, kLineUp, kLieDetector, kRotate},
+       {"Puzzle", "DrawBody", "AnalyseDNA", "LineUp", "LieDetector", "Rotate"}},
+      {"reversed",
+       {kRotate, kLieDetector, kLineUp, kAnalyseDNA, kDrawBody, kPuzzle},
+       {"Rotate", "LieDetector", "LineUp", "AnalyseDNA", "DrawBody", "Puzzle"}},
+  };
+  for (const Case& c : table) {
+    SCOPED_TRACE(c.name);
+    g_order = c.order;
+    OpenSixKindScene();
+    PlayFromTheOfferCardToTheWinPopupAndBack(c.kinds);
+    TearDown();
+  }
 }
 
 }  // namespace
