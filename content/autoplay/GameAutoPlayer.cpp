@@ -11,6 +11,7 @@
 #include "game/LosePopup.h"
 #include "game/LoseRVPopup.h"
 #include "game/WinPopup.h"
+#include "meta/GemPopUp.h"
 #include "meta/MainPanel.h"
 #include "meta/OfferCard.h"
 #include "meta/PoliceStationPanel.h"
@@ -31,6 +32,7 @@
 namespace content {
 namespace {
 
+using Tarvel::Scene::MainScene::UI::GemPopUp;
 using Tarvel::Scene::MainScene::UI::MainPanel;
 using Tarvel::Scene::MainScene::UI::PoliceStationPanel;
 
@@ -124,6 +126,10 @@ void GameAutoPlayer::OnPopup(Tarvel::UI::AUIPopup& popup) {
     TapWhenSteady(video ? secondChance->m_RVbtn.get() : secondChance->m_loseBtn.get());
   } else if (auto* lose = dynamic_cast<LosePopup*>(&popup)) {
     if (TapWhenSteady(lose->m_continueBtn.get())) FinishCase(false);
+  } else if (auto* gems = dynamic_cast<GemPopUp*>(&popup)) {
+    // The station's income has no close button: it is collected, plainly, once that button
+    // shows.
+    TapWhenSteady(gems->m_normalGemBtn.get());
   } else if (auto* closable = dynamic_cast<Tarvel::UI::AClosablePopup*>(&popup)) {
     TapWhenSteady(closable->closeButton());
   }
