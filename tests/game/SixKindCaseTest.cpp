@@ -11,23 +11,30 @@
 #include "content/catalogue/StepKinds.h"
 #include "content/minigames/analyse_dna/AnalyseDNAStep.h"
 #include "content/minigames/draw/DrawStep.h"
+#include "content/minigames/identification/ChoiceStep.h"
 #include "content/minigames/identification/LineUpStep.h"
+#include "content/minigames/identification/WitnessStep.h"
 #include "content/minigames/lie_detector/LieDetectorStep.h"
 #include "content/minigames/puzzle/PuzzleStep.h"
 #include "content/minigames/rotate/RotateStep.h"
 #include "meta/MainPanel.h"
 #include "meta/OfferCard.h"
 #include "minigames/draw/DrawMinigameManager.h"
+#include "minigames/identification/ChoiceMinigameManager.h"
 #include "minigames/identification/LineUpMinigameManager.h"
+#include "minigames/identification/WitnessMinigameManager.h"
 #include "minigames/lie_detector/LieDetectorCulpritMinigameManager.h"
 #include "minigames/puzzle/PuzzleMinigameManager.h"
 #include "minigames/rotate/RotateMinigameManager.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Resources.h"
 #include "platform/physics/Physics2DWorld.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/game/CasePlayFixture.h"
 
 namespace casetest {
@@ -39,7 +46,8 @@ const std::string kCards = "Canvas/Panels/MainPanel/Offers/Strip/OfferCard";
 const char* const kWinPopup = "Canvas/Popups/WinPopup";
 const char* const kNormalGoldButton = "Canvas/Popups/WinPopup/NormalGoldButton";
 
-enum Kind { kPuzzle, kDrawBody, kAnalyseDNA, kLineUp, kLieDetector, kRotate };
+// The six kinds, and the two other ways of picking the culprit.
+enum Kind { kPuzzle, kDrawBody, kAnalyseDNA, kLineUp, kLieDetector, kRotate, kWitness, kChoice };
 // The order the next case is built in.
 std::vector<Kind> g_order;
 
@@ -61,6 +69,10 @@ AMinigameManager& BuildStep(Kind kind, platform::Transform* at) {
       lie.isLeftSuspect = false;
       return content::LieDetectorStep::Build(lie, at);
     }
+    case kWitness:
+      return content::WitnessStep::Build({}, at);
+    case kChoice:
+      return content::ChoiceStep::Build({}, at);
     case kRotate:
       break;
   }
@@ -113,6 +125,21 @@ class SixKindCaseTest : public CasePlayFixture {
     return curtain && curtain->alpha == 0.0f && !curtain->blocksRaycasts;
   }
 
+  // What a finger on the middle of the HUD's button `name` lands on first is that button:
+  // nothing of the step's screen lies over it.
+  bool HudButtonTakesTheFinger(const std::string& name) {
+    platform::GameObject* button = platform::GameObject::Find("Canvas/Panels/GamePanel/" + name);
+    auto* events = platform::Engine::Find<platform::EventSystem>();
+    if (!button || !events) return false;
+    const auto corners = static_cast<platform::RectTransform&>(button->transform()).GetWorldCorners();
+    const auto hits = events->RaycastAll({(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f});
+    if (hits.empty() || !hits.front().gameObject) return false;
+    for (platform::Transform* at = &hits.front().gameObject->transform(); at; at = at->parent()) {
+      if (at == &button->transform()) return true;
+    }
+    return false;
+  }
+
   // Step `index` waits for the player: it is the current step, its object is up, its panel
   // is the one on top, and the screen is uncovered.
   bool WaitsForThePlayer(int index) {
@@ -151,6 +178,9 @@ class SixKindCaseTest : public CasePlayFixture {
           if (static_cast<int>(waited.size()) == current && WaitsForThePlayer(current)) {
             AMinigameManager& step = *level()->minigames[static_cast<size_t>(current)];
             waited.push_back(step.GetMinigameType());
+            // The player can still skip the step or leave the case.
+            EXPECT_TRUE(HudButtonTakesTheFinger("SkipButton")) << step.GetMinigameType();
+            EXPECT_TRUE(HudButtonTakesTheFinger("HomeButton")) << step.GetMinigameType();
             platform::GameObject& player = platform::GameObject::Create("BuiltInPlayer");
             player.transform().SetParent(&step.gameObject().transform());
             EXPECT_TRUE(content::StepKinds::AttachPlayer(step, player, true)) << step.GetMinigameType();
@@ -197,6 +227,14 @@ TEST_F(SixKindCaseTest, EachOrderPlaysFromTheOfferCardToTheWinPopupAndBackToTheM
     PlayFromTheOfferCardToTheWinPopupAndBack(c.kinds);
     TearDown();
   }
+}
+
+// The witness and the choice screens, like the line-up's, leave the case HUD's buttons in
+// sight and in reach while the player picks.
+TEST_F(SixKindCaseTest, TheOtherWaysOfPickingTheCulpritPlayToTheWinPopupWithTheHudInReach) {
+  g_order = {kWitness, kChoice};
+  OpenSixKindScene();
+  PlayFromTheOfferCardToTheWinPopupAndBack({"Witness", "Choice"});
 }
 
 }  // namespace

@@ -91,7 +91,6 @@ ChoiceMinigamePanel& ChoicePanelContent::Build(platform::Transform& parent) {
   RectTransform& rect = *root.GetComponent<RectTransform>();
   UiWidgets::Stretch(rect);
   auto& panel = root.AddComponent<ChoiceMinigamePanel>();
-  Skin::Backdrop(rect, "bg/lab");
   BuildTitle(panel, rect);
   BuildModel(panel, rect);
   for (int i = 0; i < kCandidates; ++i) BuildCandidate(panel, rect, i);

@@ -1,6 +1,7 @@
 #include "content/minigames/identification/ChoiceStep.h"
 
 #include "content/catalogue/CaseFields.h"
+#include "content/minigames/StepBackdrop.h"
 
 #include "minigames/identification/ChoiceMinigameManager.h"
 #include "platform/core/BuildScope.h"
@@ -21,6 +22,7 @@ ChoiceMinigameManager& ChoiceStep::Build(const ChoiceStepParams& params, platfor
   platform::BuildScope build;
   platform::GameObject& step = platform::GameObject::Create("ChoiceMinigame", level);
   step.SetActive(false);
+  StepBackdrop::Build(step.transform(), "bg/lab");
   auto& manager = step.AddComponent<ChoiceMinigameManager>();
   manager.m_realData = Picture(params.realData);
   manager.m_realSuspect = Picture(params.realSuspect);

@@ -88,7 +88,6 @@ LineUpMinigamePanel& LineUpPanelContent::Build(platform::Transform& parent, cons
   RectTransform& rect = *root.GetComponent<RectTransform>();
   UiWidgets::Stretch(rect);
   auto& panel = root.AddComponent<LineUpMinigamePanel>();
-  Skin::Backdrop(rect, "bg/lineup");
   BuildTitle(panel, rect);
   BuildClues(panel, rect);
   for (size_t i = 0; i < suspects.size(); ++i) BuildSuspect(panel, rect, static_cast<int>(i), suspects[i]);

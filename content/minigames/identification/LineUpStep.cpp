@@ -1,6 +1,7 @@
 #include "content/minigames/identification/LineUpStep.h"
 
 #include "content/catalogue/CaseFields.h"
+#include "content/minigames/StepBackdrop.h"
 #include "content/minigames/identification/LineUpPanelContent.h"
 
 #include "minigames/identification/LineUpMinigameManager.h"
@@ -15,6 +16,7 @@ LineUpMinigameManager& LineUpStep::Build(const LineUpStepParams& params, platfor
   platform::BuildScope build;
   platform::GameObject& step = platform::GameObject::Create("LineUpMinigame", level);
   step.SetActive(false);
+  StepBackdrop::Build(step.transform(), "bg/lineup");
   auto& manager = step.AddComponent<LineUpMinigameManager>();
   manager.m_trueIndex = params.trueIndex;
   for (const std::string& clue : params.clues)

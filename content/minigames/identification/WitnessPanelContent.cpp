@@ -131,7 +131,6 @@ WitnessMinigamePanel& WitnessPanelContent::Build(platform::Transform& parent) {
   RectTransform& rect = *root.GetComponent<RectTransform>();
   UiWidgets::Stretch(rect);
   auto& panel = root.AddComponent<WitnessMinigamePanel>();
-  Skin::Backdrop(rect, "bg/street");
   BuildTitle(panel, rect);
   BuildGuide(panel, rect);
   BuildBubble(panel, rect);

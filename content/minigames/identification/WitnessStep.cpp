@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "content/catalogue/CaseFields.h"
+#include "content/minigames/StepBackdrop.h"
 
 #include "minigames/identification/WitnessMinigameManager.h"
 #include "platform/core/BuildScope.h"
@@ -17,6 +18,7 @@ WitnessMinigameManager& WitnessStep::Build(const WitnessStepParams& params, plat
   platform::BuildScope build;
   platform::GameObject& step = platform::GameObject::Create("WitnessMinigame", level);
   step.SetActive(false);
+  StepBackdrop::Build(step.transform(), "bg/street");
   auto& manager = step.AddComponent<WitnessMinigameManager>();
   manager.m_witnessType = params.type;
   manager.m_witness = platform::Resources::Load<platform::Sprite>(params.witness);
