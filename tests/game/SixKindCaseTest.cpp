@@ -29,9 +29,6 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Resources.h"
-#include "platform/physics/Physics2DWorld.h"
-#include "platform/render/Sprite.h"
-#include "platform/render/Texture2D.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
@@ -95,15 +92,7 @@ class SixKindCaseTest : public CasePlayFixture {
  protected:
   void OpenSixKindScene() {
     beforeBoot = [this] {
-      // The game's physics, as the program installs it: the drops fall into the tube and the
-      // pieces and the glass answer the finger through their colliders.
-      world().engine().AddSystem(std::make_shared<platform::Physics2DWorld>());
-      // No picture decoder here: each picture stands in as its own small blank square.
-      platform::Resources::AddLoader<platform::Sprite>([](const std::string& path) {
-        auto sprite = platform::Sprite::FromTexture(std::make_shared<platform::Texture2D>(8, 8));
-        sprite->name = path;
-        return sprite;
-      });
+      AddCasePlay();
       // Whichever regular case the card offers is this one.
       auto prefab = std::make_shared<platform::Prefab>("Six kinds", &BuildSixKindCase);
       for (int32_t i = 0; i < 60; ++i)
