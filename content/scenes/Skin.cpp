@@ -70,7 +70,7 @@ platform::Text& Skin::TitlePlate(platform::Transform& parent, glm::vec2 position
   RectTransform& plate = UiWidgets::Rect("Title", parent, {0.5f, 1.0f}, position, {width, 150.0f});
   Image(plate, "ui/title_bar", kTitleBorder);
   RectTransform& area = UiWidgets::Rect("Text", plate, {0.5f, 0.5f}, {0.0f, 8.0f}, {width - 160.0f, 100.0f});
-  return Label(area, text, kTitleSize, platform::Color::White());
+  return Label(area, text, kTitleSize, LabelColor("title_bar"));
 }
 
 Tarvel::UI::PushButton& Skin::Button(const std::string& name, platform::Transform& parent, glm::vec2 anchor,
@@ -110,7 +110,8 @@ Tarvel::UI::PushButton& Skin::IconButton(const std::string& name, platform::Tran
 }
 
 platform::Color Skin::LabelColor(const std::string& skin) {
-  return skin == "button_grey" || skin == "button_yellow" ? kInk : platform::Color::White();
+  const bool light = skin == "button_grey" || skin == "button_yellow" || skin == "button_orange";
+  return light ? kInk : platform::Color::White();
 }
 
 std::string Skin::Term(const std::string& term) { return platform::Localization::Get(term); }

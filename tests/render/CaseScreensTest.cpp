@@ -32,6 +32,7 @@
 #include "platform/ui/RectTransform.h"
 #include "support/ScriptedCase.h"
 #include "support/TestWorld.h"
+#include "tests/render/SkinFace.h"
 #include "ui/MainSceneUIManager.h"
 
 namespace {
@@ -151,8 +152,7 @@ TEST_P(CaseScreensTest, EveryScreenOfACaseIsDrawnWithItsSkin) {
   run.step(0).Win();
   run.Seconds(1.5);
   run.Shot("effect");
-  EXPECT_TRUE(Near(run.At("Canvas/CaseOverlay/ClueFound/Card/Title"),
-                   Color32::From(platform::Color(0.898f, 0.318f, 0.290f)), 40))
+  EXPECT_TRUE(Near(run.At("Canvas/CaseOverlay/ClueFound/Card/Title"), skintest::FaceOf("title_bar"), 40))
       << "the effect's caption is on its red plate";
   run.Seconds(2.0);
 

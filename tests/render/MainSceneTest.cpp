@@ -32,6 +32,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/TestWorld.h"
+#include "tests/render/SkinFace.h"
 #include "ui/MainSceneUIManager.h"
 
 using platform::Color32;
@@ -139,15 +140,15 @@ TEST(MainScene, TheMainPanelShowsItsSkin) {
   // button, locked at the first rank, dimmed rather than in its green.
   struct Button {
     const char* name;
-    Color32 skin;
+    const char* skin;
   };
-  for (const Button& b :
-       {Button{"main_police_station", {0x4A, 0x90, 0xE2, 255}}, Button{"main_most_wanted", {0xE5, 0x51, 0x4A, 255}},
-        Button{"main_vip", {0x8E, 0x6C, 0xCF, 255}}, Button{"main_settings", {0xA7, 0xB1, 0xBA, 255}}}) {
+  for (const Button& b : {Button{"main_police_station", "button_blue"}, Button{"main_most_wanted", "button_red"},
+                          Button{"main_vip", "button_purple"}, Button{"main_settings", "button_grey"}}) {
     SCOPED_TRACE(b.name);
-    EXPECT_GT(run.CountNear(BoxOf(std::string(kBottomRow) + b.name), b.skin, 40), 1500);
+    EXPECT_GT(run.CountNear(BoxOf(std::string(kBottomRow) + b.name), skintest::FaceOf(b.skin), 40), 1500);
   }
-  EXPECT_LT(run.CountNear(BoxOf(std::string(kBottomRow) + "main_missions"), {0x6B, 0xBF, 0x59, 255}, 40), 200);
+  EXPECT_LT(run.CountNear(BoxOf(std::string(kBottomRow) + "main_missions"), skintest::FaceOf("button_green"), 40),
+            200);
   // The rank text in gold, and the bars' numbers in white.
   EXPECT_GT(run.CountNear(BoxOf("Canvas/Panels/MainPanel/TopParent/LevelText"), {0xFF, 0xD1, 0x66, 255}, 40), 100);
   EXPECT_GT(run.CountNear(BoxOf("Canvas/TopCanvases/MoneyTopCanvas/Coins/Text"), {255, 255, 255, 255}, 30), 20);
@@ -193,9 +194,9 @@ TEST(MainScene, TheStationGuideDarkensEverythingButTheStationButton) {
     run.Step(90);
     EXPECT_TRUE(run.Save(std::string("guide_station_") + language + ".png"));
     const ScreenBox station = BoxOf(std::string(kBottomRow) + "main_police_station");
-    EXPECT_GT(run.CountNear(station, {0x4A, 0x90, 0xE2, 255}, 40), 1500) << "the hole shows the button as it is";
+    EXPECT_GT(run.CountNear(station, skintest::FaceOf("button_blue"), 40), 1500) << "the hole shows the button as it is";
     const ScreenBox settings = BoxOf(std::string(kBottomRow) + "main_settings");
-    EXPECT_LT(run.CountNear(settings, {0xA7, 0xB1, 0xBA, 255}, 30), 100) << "the other buttons are darkened";
+    EXPECT_LT(run.CountNear(settings, skintest::FaceOf("button_grey"), 30), 100) << "the other buttons are darkened";
     EXPECT_GT(run.CountNear(BoxOf("Canvas/Guide/MainPanelGuide/Arrow/Bob"), {0xFF, 0xD1, 0x66, 255}, 40), 100)
         << "the yellow arrow";
   }
