@@ -1,6 +1,6 @@
 #pragma once
 // The rows of the four case tables, one text each: title key; English title; culprit
-// picture; offer card picture; culprit display name (fields separated by ';').
+// picture; offer card picture; term of the culprit's name (fields separated by ';').
 #include <string_view>
 #include <vector>
 

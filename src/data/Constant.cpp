@@ -5,6 +5,7 @@
 
 #include "data/CaseTableRows.h"
 #include "platform/core/Log.h"
+#include "platform/io/Localization.h"
 #include "platform/io/PlayerPrefs.h"
 
 platform::Static<Constant::LevelTable> Constant::newLevel;
@@ -18,7 +19,8 @@ namespace {
 
 constexpr const char* kActivityClass = "org.orvane.demo.AppActivity";
 
-// Splits at every ';' and takes fields 0 to 4; the reward starts at 0.
+// Splits at every ';' and takes fields 0 to 4; the reward starts at 0. The table names each
+// culprit by a term, so the name reads in the player's language.
 LevelConfig ParseRow(std::string_view row) {
   std::vector<std::string> fields;
   size_t start = 0;
@@ -29,7 +31,7 @@ LevelConfig ParseRow(std::string_view row) {
     start = end + 1;
   }
   fields.resize(5);
-  return LevelConfig{fields[0], fields[1], fields[2], fields[3], fields[4], 0};
+  return LevelConfig{fields[0], fields[1], fields[2], fields[3], platform::Localization::Get(fields[4]), 0};
 }
 
 void Build(Constant::LevelTable& table, const std::vector<std::string_view>& rows, int32_t (*keyOf)(int32_t)) {

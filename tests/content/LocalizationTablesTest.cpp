@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "data/CaseTableRows.h"
 #include "data/ConfigLoader.h"
 #include "data/Constant.h"
 #include "data/GameAssets.h"
@@ -160,7 +161,7 @@ class LocalizationTablesTest : public ::testing::Test {
       tables[language] = ReadTable(language);
       ASSERT_TRUE(tables[language].is_object()) << language << ": the table is not an object of term -> text";
     }
-    Constant::Init();
+    UseLanguage("en");
     std::string error;
     ASSERT_TRUE(ConfigLoader::Load(kContent + "/config", config, assets, error)) << error;
   }
@@ -173,11 +174,13 @@ class LocalizationTablesTest : public ::testing::Test {
     }
   }
 
-  // The tables loaded by the game's localisation service in `language`.
+  // The tables loaded by the game's localisation service in `language`, and the case tables
+  // built in it, as the game builds them once its language is chosen.
   void UseLanguage(const std::string& language) {
     for (const std::string& each : kLanguages)
       ASSERT_TRUE(platform::Localization::LoadTableFile(each, TablePath(each)));
     platform::Localization::SetLanguage(language);
+    Constant::Init();
   }
 
   support::TestWorld world;
@@ -226,6 +229,65 @@ TEST_F(LocalizationTablesTest, EveryCaseTitleReadsInBothLanguagesAndInEnglishIsT
       }
     }
   }
+}
+
+// The name term of every row of the four case tables, with the table it comes from.
+std::vector<NamedTerm> CulpritNameTerms() {
+  const std::pair<const char*, const std::vector<std::string_view>*> kinds[] = {
+      {"regular case", &CaseTableRows::NewLevelRows()},
+      {"famous case", &CaseTableRows::FamousLevelRows()},
+      {"VIP case", &CaseTableRows::VIPLevelRows()},
+      {"secret case", &CaseTableRows::SecretLevelRows()},
+  };
+  std::vector<NamedTerm> terms;
+  for (const auto& [kind, rows] : kinds) {
+    for (size_t i = 0; i < rows->size(); ++i) {
+      const std::string_view row = (*rows)[i];
+      terms.push_back({std::string(row.substr(row.rfind(';') + 1)), std::string(kind) + " row " + std::to_string(i)});
+    }
+  }
+  return terms;
+}
+
+bool IsPlainAscii(const std::string& text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// A culprit reads in Latin letters in the English game and in Chinese in the Chinese one, and
+// the case tables the game builds carry the name in the language it was built in.
+TEST_F(LocalizationTablesTest, EveryCulpritIsNamedInTheLanguageOfTheGame) {
+  const std::vector<NamedTerm> terms = CulpritNameTerms();
+  ASSERT_EQ(terms.size(), Constant::newLevel->size() + Constant::famousLevel->size() + Constant::vipLevel->size() +
+                              Constant::secretLevel->size());
+  std::set<std::string> english;
+  for (const NamedTerm& each : terms) {
+    SCOPED_TRACE(each.where);
+    ExpectTerm(each.term, each.where);
+    const std::string en = tables["en"].value(each.term, std::string());
+    const std::string zh = tables["zh"].value(each.term, std::string());
+    EXPECT_TRUE(IsPlainAscii(en)) << "\"" << en << "\" in the English game";
+    EXPECT_FALSE(IsPlainAscii(zh)) << "\"" << zh << "\" in the Chinese game";
+    EXPECT_TRUE(english.insert(en).second) << "two culprits called " << en;
+  }
+  for (const std::string& language : kLanguages) {
+    SCOPED_TRACE(language);
+    UseLanguage(language);
+    const std::pair<const char*, const Constant::LevelTable*> built[] = {
+        {"regular case", &Constant::newLevel.get()},
+        {"famous case", &Constant::famousLevel.get()},
+        {"VIP case", &Constant::vipLevel.get()},
+        {"secret case", &Constant::secretLevel.get()},
+    };
+    // The tables keep their rows in the order of their keys.
+    size_t next = 0;
+    for (const auto& [kind, table] : built) {
+      for (const auto& [key, row] : *table) {
+        EXPECT_EQ(row.characterName, tables[language].value(terms[next++].term, std::string("(none)")))
+            << kind << " " << key;
+      }
+    }
+  }
+  EXPECT_FALSE(world.logs().Contains("Localization: no "));
 }
 
 TEST_F(LocalizationTablesTest, EveryMissionOfTheContentShowsItsDescriptionFilledIn) {

@@ -95,7 +95,8 @@ TEST_F(CollectionCardsTest, AFamousCardOffersVideosAndGemsUntilItIsUnlockedThenP
     }
     EXPECT_EQ(Text(famousCard(k).m_rewardTxt.get()), std::to_string(ApplicationManager::GetFamousReward()));
   }
-  EXPECT_EQ(Text(famousCard(0).m_vilainNameTxt.get()), Constant::GetFamousLevelConfig(0)->characterName);
+  EXPECT_EQ(Text(famousCard(0).m_vilainNameTxt.get()),
+            platform::Utf8::ToUpper(Constant::GetFamousLevelConfig(0)->characterName));
   EXPECT_EQ(Text(famousCard(0).m_hardPriceTxt.get()), std::to_string(ApplicationManager::GetFamousHardPrice()));
   // The fifth case is solved: the next page shows it stamped.
   TapOn(*famousTab().m_navBtns.at(1));
@@ -342,7 +343,7 @@ TEST_F(CollectionCardsTest, TheClassicGalleryShowsSolvedCasesWithTheirCulpritAnd
     const LevelConfig& row = *Constant::GetNewLevelConfig(c.id);
     EXPECT_EQ(card.caseId(), c.id);
     EXPECT_EQ(Text(card.m_caseName.get()), platform::Utf8::ToUpper(platform::Localization::Get(row.caseNameKey)));
-    EXPECT_EQ(Text(card.m_culpritName.get()), c.solved ? row.characterName : "???");
+    EXPECT_EQ(Text(card.m_culpritName.get()), c.solved ? platform::Utf8::ToUpper(row.characterName) : "???");
     for (const auto& stamp : card.m_bustedGOs) EXPECT_EQ(Shown(stamp.get()), c.solved);
   }
   // Solved while away: the gallery shows it on the way back.
@@ -351,7 +352,7 @@ TEST_F(CollectionCardsTest, TheClassicGalleryShowsSolvedCasesWithTheirCulpritAnd
   Frames(0.5);
   TapOn(*panel().m_tabsButtons.at(2));
   Frames(0.5);
-  EXPECT_EQ(Text(cards[1]->m_culpritName.get()), Constant::GetNewLevelConfig(1)->characterName);
+  EXPECT_EQ(Text(cards[1]->m_culpritName.get()), platform::Utf8::ToUpper(Constant::GetNewLevelConfig(1)->characterName));
   EXPECT_EQ(Text(classicTab().m_caseCompletionTxt.get()), "3/50");
 }
 

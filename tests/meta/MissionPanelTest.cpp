@@ -143,7 +143,7 @@ TEST_F(MissionPanelTest, RowsDescribeTheirMissionByTermAndCollectMissionsShowThe
   datas().dayCount(2);
   ReopenScreen();
   EXPECT_EQ(row(0).m_missionInfoTxt->text, "DUST OFF 2 DNA TRACES");
-  EXPECT_EQ(row(1).m_missionInfoTxt->text, "ARREST 天鹅绒幽灵");
+  EXPECT_EQ(row(1).m_missionInfoTxt->text, "ARREST THE VELVET PHANTOM");
   EXPECT_EQ(row(1).m_gaugeCompletionTxt->text, "0/1");
 }
 
