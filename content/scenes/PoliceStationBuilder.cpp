@@ -44,6 +44,15 @@ namespace menu = Tarvel::Scene::MainScene::UI;
 constexpr float kRoomScale = 1.25f;
 constexpr float kRoomStep = 3.3f;
 constexpr std::array<float, PoliceStationBuilder::kFloors> kFloorY{-3.0f, 0.25f};
+// The building grows from the middle outwards, floor by floor: the first room stands where
+// the camera opens the station, and each next one beside the last.
+constexpr std::array<int, PoliceStationBuilder::kRoomsPerFloor> kColumnOfRoom{2, 1, 3, 0, 4};
+// A top-floor room carries its stretch of the roof, the middle one the station's sign, so
+// the roof is built with the rooms under it. In the shell's units: the picture is 2.56 tall,
+// its band in the lower half just under the middle, stretched to meet the next room's.
+constexpr float kShellHalf = 1.28f;
+constexpr glm::vec2 kRoofScale{kRoomStep / kRoomScale / 2.56f, 0.64f};
+constexpr float kRoofY = kShellHalf + 0.512f * kRoofScale.y;
 constexpr float kFurnitureScale = 0.45f;
 constexpr float kFurnitureY = -0.7f;
 constexpr std::array<float, 3> kFurnitureX{-0.95f, 0.0f, 0.95f};
@@ -157,7 +166,7 @@ SpriteCircleProgressBar& BuildMarker(platform::Transform& room, const std::share
 
 PoliceStationRoom& BuildRoom(platform::Transform& station, int index, const std::shared_ptr<platform::Sprite>& sweep) {
   const int floor = index / PoliceStationBuilder::kRoomsPerFloor;
-  const int column = index % PoliceStationBuilder::kRoomsPerFloor;
+  const int column = kColumnOfRoom[index % PoliceStationBuilder::kRoomsPerFloor];
   const float x = (column - (PoliceStationBuilder::kRoomsPerFloor - 1) / 2.0f) * kRoomStep;
   GameObject& roomObject = GameObject::Create("Room" + std::to_string(index));
   roomObject.transform().SetParent(&station, false);
@@ -167,6 +176,10 @@ PoliceStationRoom& BuildRoom(platform::Transform& station, int index, const std:
   GameObject& shell =
       SpriteObject("Shell", roomObject.transform(), recipe.shell, {0.0f, 0.0f, 0.0f}, glm::vec2(kRoomScale), kShell);
   room.m_upgradeParts.emplace_back(shell);
+  if (floor == PoliceStationBuilder::kFloors - 1) {
+    const bool middle = column == (PoliceStationBuilder::kRoomsPerFloor - 1) / 2;
+    SpriteObject("Roof", shell.transform(), middle ? "roof" : "roof_band", {0.0f, kRoofY, 0.0f}, kRoofScale, kRoof);
+  }
   room.m_spriteCircleProgressBar = BuildMarker(shell.transform(), sweep);
   for (size_t k = 0; k < recipe.furniture.size(); ++k) {
     room.m_upgradeParts.emplace_back(SpriteObject(recipe.furniture[k], roomObject.transform(), recipe.furniture[k],
@@ -192,7 +205,6 @@ void PoliceStationBuilder::BuildWorld() {
   for (int k = -4; k <= 4; ++k) {
     SpriteObject("Street" + std::to_string(k), station, "street", {k * 5.1f, -5.6f, 0.0f}, {2.0f, 0.6f}, kStreet);
   }
-  SpriteObject("Roof", station, "roof", {0.0f, 2.15f, 0.0f}, {6.6f, 0.8f}, kRoof);
 
   auto& manager = object.AddComponent<PoliceStationManager>();
   manager.m_cameraLimits = {-8.0f, 8.0f};

@@ -58,6 +58,15 @@ class PoliceStationTest : public HubFixture {
     Frames(1.0);
     ASSERT_TRUE(Shown(kPanel));
   }
+  // Back to the main panel, the station at another level, and the station screen again.
+  void ReopenAt(int32_t level) {
+    Tap(kBack);
+    Frames(1.0);
+    datas().policeStationLevel(level);
+    Tap(kStationButton);
+    Frames(1.0);
+    ASSERT_TRUE(Shown(kPanel));
+  }
   PoliceStationPanel& panel() { return *ui().GetPanel<PoliceStationPanel>(); }
   PoliceStationManager& station() { return *PoliceStationManager::Instance(); }
   Tarvel::UI::PushButton& upgrade() { return *panel().m_upgradeButton; }
@@ -276,6 +285,41 @@ TEST_F(PoliceStationTest, AnUpgradeGlidesTheCameraToThePieceAndShowsItAtTheEnd) 
   EXPECT_FALSE(station().upgradeDone());
   EXPECT_TRUE(room.m_upgradeParts[0]->activeSelf());
   EXPECT_NEAR(cameraX(), target, 0.2f);
+}
+
+// A new station shows where its first room will stand, and the first room once built, right
+// where the camera opens the screen, not off to one side of an empty street.
+TEST_F(PoliceStationTest, TheFirstRoomStandsWhereTheCameraOpens) {
+  OpenStation(0, 0);
+  for (int32_t level : {0, 1}) {
+    SCOPED_TRACE(level);
+    if (level > 0) ReopenAt(level);
+    const PoliceStationRoom& first = *station().m_policeStationParts[0];
+    EXPECT_NEAR(first.transform().position().x, cameraX(), 0.01f);
+    EXPECT_EQ(first.m_upgradeParts[0]->activeSelf(), level > 0);
+    EXPECT_TRUE(station().m_constructionParts[0].constructionPartGO->activeSelf());
+  }
+}
+
+// The roof stands on the top floor's rooms, each carrying its stretch: none over a station of
+// one floor, and the first top room's once that room is built.
+TEST_F(PoliceStationTest, TheRoofIsBuiltWithTheTopFloor) {
+  const int32_t groundFloor = 5 * 4;
+  OpenStation(groundFloor, 0, kHourAhead);
+  int roofs = 0;
+  for (const auto& room : station().m_policeStationParts) {
+    platform::Transform* roof = room->transform().Find("Shell/Roof");
+    roofs += roof && roof->gameObject().activeInHierarchy() ? 1 : 0;
+  }
+  EXPECT_EQ(roofs, 0) << "the ground floor alone has no roof floating over it";
+
+  ReopenAt(groundFloor + 1);
+  const PoliceStationRoom& top = *station().m_policeStationParts[5];
+  platform::Transform* roof = top.transform().Find("Shell/Roof");
+  ASSERT_NE(roof, nullptr);
+  EXPECT_TRUE(roof->gameObject().activeInHierarchy());
+  EXPECT_GT(roof->position().y, top.transform().position().y);
+  EXPECT_NEAR(roof->position().x, top.transform().position().x, 0.01f);
 }
 
 TEST_F(PoliceStationTest, DraggingMovesTheCameraBetweenItsLimits) {
