@@ -352,7 +352,8 @@ TEST_F(CollectionCardsTest, TheClassicGalleryShowsSolvedCasesWithTheirCulpritAnd
   Frames(0.5);
   TapOn(*panel().m_tabsButtons.at(2));
   Frames(0.5);
-  EXPECT_EQ(Text(cards[1]->m_culpritName.get()), platform::Utf8::ToUpper(Constant::GetNewLevelConfig(1)->characterName));
+  EXPECT_EQ(Text(cards[1]->m_culpritName.get()),
+            platform::Utf8::ToUpper(Constant::GetNewLevelConfig(1)->characterName));
   EXPECT_EQ(Text(classicTab().m_caseCompletionTxt.get()), "3/50");
 }
 

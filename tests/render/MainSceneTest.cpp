@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/ApplicationManager.h"
 #include "app/MainSceneManager.h"
@@ -19,11 +21,13 @@
 #include "meta/RatingPopup.h"
 #include "meta/SettingsPopup.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FindObjects.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/InputSystem.h"
 #include "platform/io/AssetPaths.h"
 #include "platform/io/Localization.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/TextLayout.h"
 #include "platform/sdl/SdlImageLoader.h"
 #include "platform/sdl/SdlRenderDevice.h"
 #include "platform/sdl/SdlTextRasterizer.h"
@@ -112,6 +116,7 @@ class MainSceneRun {
     return platform::SdlImageLoader::SavePng(folder + "/" + name, m_shot);
   }
   platform::DeviceServices& devices() { return m_devices; }
+  platform::TextRasterizer& text() { return m_text; }
   Tarvel::UI::MainSceneUIManager& ui() { return *MainSceneManager::Current()->mainUIManager(); }
   // The player has solved a case: every bottom button is offered when the panel shows again.
   void SolveFirstCase() {
@@ -147,8 +152,7 @@ TEST(MainScene, TheMainPanelShowsItsSkin) {
     SCOPED_TRACE(b.name);
     EXPECT_GT(run.CountNear(BoxOf(std::string(kBottomRow) + b.name), skintest::FaceOf(b.skin), 40), 1500);
   }
-  EXPECT_LT(run.CountNear(BoxOf(std::string(kBottomRow) + "main_missions"), skintest::FaceOf("button_green"), 40),
-            200);
+  EXPECT_LT(run.CountNear(BoxOf(std::string(kBottomRow) + "main_missions"), skintest::FaceOf("button_green"), 40), 200);
   // The rank text in gold, and the bars' numbers in white.
   EXPECT_GT(run.CountNear(BoxOf("Canvas/Panels/MainPanel/TopParent/LevelText"), {0xFF, 0xD1, 0x66, 255}, 40), 100);
   EXPECT_GT(run.CountNear(BoxOf("Canvas/TopCanvases/MoneyTopCanvas/Coins/Text"), {255, 255, 255, 255}, 30), 20);
@@ -194,7 +198,8 @@ TEST(MainScene, TheStationGuideDarkensEverythingButTheStationButton) {
     run.Step(90);
     EXPECT_TRUE(run.Save(std::string("guide_station_") + language + ".png"));
     const ScreenBox station = BoxOf(std::string(kBottomRow) + "main_police_station");
-    EXPECT_GT(run.CountNear(station, skintest::FaceOf("button_blue"), 40), 1500) << "the hole shows the button as it is";
+    EXPECT_GT(run.CountNear(station, skintest::FaceOf("button_blue"), 40), 1500)
+        << "the hole shows the button as it is";
     const ScreenBox settings = BoxOf(std::string(kBottomRow) + "main_settings");
     EXPECT_LT(run.CountNear(settings, skintest::FaceOf("button_grey"), 30), 100) << "the other buttons are darkened";
     EXPECT_GT(run.CountNear(BoxOf("Canvas/Guide/MainPanelGuide/Arrow/Bob"), {0xFF, 0xD1, 0x66, 255}, 40), 100)
@@ -228,6 +233,63 @@ TEST(MainScene, TheStationGuidesAndTheRatingPopupInBothLanguages) {
     run.Press("Canvas/Popups/RatingPopup/Card/LikeLayout/YesButton");
     run.Step(120);
     EXPECT_TRUE(run.Save(std::string("rating_rate_") + language + ".png"));
+  }
+}
+
+// Where an object stands, from the canvas down ("Canvas/Panels/MainPanel/...").
+std::string PathOf(const platform::Transform& transform) {
+  const platform::Transform* parent = transform.parent();
+  return (parent ? PathOf(*parent) + "/" : std::string()) + transform.gameObject().name;
+}
+
+// Every text on show that would lose a line or a word to its box: the lines it wraps into,
+// measured with the game's font at the size it is drawn, against its rectangle.
+std::vector<std::string> TextsOutOfTheirBoxes(platform::TextRasterizer& font) {
+  std::vector<std::string> spilled;
+  for (platform::Text* text : platform::FindObjectsOfType<platform::Text>()) {
+    if (text->text.empty() || !text->enabled()) continue;
+    auto* rect = dynamic_cast<platform::RectTransform*>(&text->transform());
+    if (!rect) continue;
+    const int size = text->SizeForRect();
+    const platform::TextMetrics block = font.Measure(platform::TextLayout::Join(text->LinesFor(size)), size);
+    const bool tooTall = text->verticalOverflow == platform::Text::VerticalWrapMode::Truncate &&
+                         block.height > rect->rect().height + 0.5f;
+    const bool tooWide =
+        text->horizontalOverflow == platform::Text::HorizontalWrapMode::Wrap && block.width > rect->rect().width + 0.5f;
+    if (tooTall || tooWide) spilled.push_back(PathOf(*rect) + ": \"" + text->text + "\"");
+  }
+  return spilled;
+}
+
+// Each screen of the main scene opened in turn, in both languages: no text loses a line or a
+// word to its box. Each is kept to be looked at (pictures/screen_NAME_LANGUAGE.png).
+TEST(MainScene, EveryScreenKeepsItsTextsInsideTheirBoxes) {
+  for (const char* language : {"en", "zh"}) {
+    SCOPED_TRACE(language);
+    MainSceneRun run(language);
+    run.SolveFirstCase();
+    std::map<std::string, Tarvel::UI::TypeKey> panels;
+    for (const auto& [type, panel] : run.ui().panels()) panels.emplace(type.shortName(), type);
+    for (const auto& [name, type] : panels) {
+      SCOPED_TRACE(name);
+      run.ui().OpenPanel(type);
+      run.Step(45);
+      EXPECT_TRUE(run.Save("screen_" + name + "_" + language + ".png"));
+      EXPECT_EQ(TextsOutOfTheirBoxes(run.text()), std::vector<std::string>{});
+    }
+    run.ui().OpenPanel<Tarvel::Scene::MainScene::UI::MainPanel>();
+    run.Step(45);
+    std::map<std::string, Tarvel::UI::TypeKey> popups;
+    for (const auto& [type, popup] : run.ui().popups()) popups.emplace(type.shortName(), type);
+    for (const auto& [name, type] : popups) {
+      SCOPED_TRACE(name);
+      run.ui().OpenPopup(type);
+      run.Step(45);
+      EXPECT_TRUE(run.Save("screen_" + name + "_" + language + ".png"));
+      EXPECT_EQ(TextsOutOfTheirBoxes(run.text()), std::vector<std::string>{});
+      run.ui().CloseActivePopup(true);
+      run.Step(30);
+    }
   }
 }
 
