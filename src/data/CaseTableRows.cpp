@@ -10,7 +10,7 @@ const std::vector<std::string_view>& CaseTableRows::NewLevelRows() {
       "level_poisoned_chef;Poisoned Chef;vilain-4;level_preview_002;culprit_victor_hale",
       "level_museum_heist;Museum Heist;vilain-5;level_preview_003;culprit_fiona_blake",
       "level_train_station_pickpocket;Train Station Pickpocket;vilain-6;level_preview_004;culprit_rex_dalton",
-      "level_missing_painting;Missing Painting;vilain-8;level_preview_005;culprit_clara_finch",
+      "level_missing_painting;Missing Painting;vilain-8;level_preview_005;culprit_clark_finch",
       "level_haunted_lighthouse;Haunted Lighthouse;vilain-9;level_preview_006;culprit_silas_crowe",
       "level_casino_cheat;Casino Cheat;vilain-10;level_preview_007;culprit_nora_quinn",
       "level_burned_bakery;Burned Bakery;vilain-11;level_preview_008;culprit_otto_brandt",
