@@ -31,6 +31,8 @@ constexpr float kButtonSide = 200.0f;
 constexpr float kButtonGap = 36.0f;
 constexpr glm::vec2 kRowSize{1040.0f, 250.0f};
 constexpr glm::vec2 kTitleSize{880.0f, 150.0f};
+// The title hangs just under the case HUD's step row, as the other steps' titles do.
+constexpr float kTitleY = -230.0f;
 constexpr glm::vec4 kButtonBorder{44.0f, 40.0f, 44.0f, 44.0f};
 
 platform::Image& Picture(RectTransform& rect, const std::string& sprite, Color color = Color::White()) {
@@ -139,7 +141,7 @@ AnalyseDNAMinigamePanel& AnalyseDNAPanelContent::Build(platform::Transform& pare
   RectTransform& rect = *root.GetComponent<RectTransform>();
   UiWidgets::Stretch(rect);
   auto& panel = root.AddComponent<AnalyseDNAMinigamePanel>();
-  platform::Text& title = Skin::TitlePlate(rect, {0.0f, -200.0f}, kTitleSize.x, Skin::Term("analysedna_title"));
+  platform::Text& title = Skin::TitlePlate(rect, {0.0f, kTitleY}, kTitleSize.x, Skin::Term("analysedna_title"));
   title.raycastTarget = false;
   auto* plate = dynamic_cast<RectTransform*>(title.transform().parent());
   if (plate) panel.m_sizeLerps.emplace_back(SizeLerp(*plate, kTitleSize));
