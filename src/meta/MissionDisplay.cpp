@@ -87,7 +87,8 @@ void MissionDisplay::SetRequierementInfos() {
 void MissionDisplay::LocalizeDescription() {
   platform::Text* info = m_missionInfoTxt.get();
   if (!info || m_missionInfoLocalize.empty()) return;
-  info->text = UpperCase(platform::Localization::Get(m_missionInfoLocalize, m_localizeParamManager));
+  info->text =
+      UpperCase(platform::Localization::GetCounted(m_missionInfoLocalize, m_targetValue, m_localizeParamManager));
 }
 
 void MissionDisplay::SetRewardInfo() {

@@ -147,6 +147,17 @@ TEST_F(MissionPanelTest, RowsDescribeTheirMissionByTermAndCollectMissionsShowThe
   EXPECT_EQ(row(1).m_gaugeCompletionTxt->text, "0/1");
 }
 
+// One of a thing reads in the singular: day set 1 asks for one face and one cold case.
+TEST_F(MissionPanelTest, AMissionForOneThingReadsInTheSingular) {
+  Open();
+  datas().dayCount(1);
+  ShowScreen();
+  EXPECT_EQ(row(0).m_missionInfoTxt->text, "COMPOSE 1 CULPRIT FACE");
+  EXPECT_EQ(row(1).m_missionInfoTxt->text, "SOLVE 1 COLD CASE");
+  platform::Localization::SetLanguage("zh");
+  EXPECT_EQ(row(1).m_missionInfoTxt->text, platform::Localization::Get("FinishXColdCase", {{"COUNT", "1"}}));
+}
+
 TEST(MissionDisplayTerm, NamesTheMissionTypeAndForMinigamesTheKindAndSubKind) {
   struct Case {
     MissionType type;

@@ -126,4 +126,16 @@ std::string Localization::Get(const std::string& term) {
 
 std::string Localization::Get(const std::string& term, const Params& params) { return Substitute(Get(term), params); }
 
+std::string Localization::GetCounted(const std::string& term, int64_t count, const Params& params) {
+  if (count == 1) {
+    LocalizationState& s = State();
+    auto table = s.tables.find(s.language);
+    if (table != s.tables.end()) {
+      auto singular = table->second.find(term + "_one");
+      if (singular != table->second.end()) return Substitute(singular->second, params);
+    }
+  }
+  return Get(term, params);
+}
+
 }  // namespace platform

@@ -2,6 +2,7 @@
 // The game's texts: a term key ("Settings/Sound") answers its text in the current language.
 // Tables come from the content (one JSON object of term -> text per language); the language
 // comes from the system locale or the command line. Main thread only.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -36,6 +37,9 @@ class Localization {
   // The same with named parameters: every {NAME} in the text is replaced by the value of
   // NAME; a placeholder with no value stays as it is written.
   static std::string Get(const std::string& term, const Params& params);
+  // The same for a count of things: for exactly one, the term's singular form (the term
+  // followed by "_one") where the language has one, so that one case never reads "1 cases".
+  static std::string GetCounted(const std::string& term, int64_t count, const Params& params);
 
   // Raised after the language changed, so that every shown text can be localised again.
   static inline Static<Event<>> onLanguageChanged;

@@ -73,6 +73,31 @@ INSTANTIATE_TEST_SUITE_P(Localization, LocalizationParamTest,
                                          ParamCase{"{NAME}", {{"NAME", "{NAME}{X}"}, {"X", "no"}}, "{NAME}{X}"},
                                          ParamCase{"no braces", {{"NAME", "Ann"}}, "no braces"}));
 
+// Exactly one thing takes the singular form where the language has one; any other count,
+// or a language without it, the term itself.
+TEST_F(LocalizationTest, ACountOfOneTakesTheSingularFormWhereThereIsOne) {
+  Localization::LoadTable("en", Json{{"Solve", "Solve {COUNT} cases"}, {"Solve_one", "Solve {COUNT} case"}});
+  Localization::LoadTable("zh", Json{{"Solve", "\xe7\xa0\xb4{COUNT}\xe6\xa1\x88"}});
+  const struct {
+    const char* language;
+    int64_t count;
+    std::string text;
+  } cases[] = {
+      {"en", 1, "Solve 1 case"},
+      {"en", 0, "Solve 0 cases"},
+      {"en", 2, "Solve 2 cases"},
+      {"en", 11, "Solve 11 cases"},
+      {"zh", 1,
+       "\xe7\xa0\xb4"
+       "1\xe6\xa1\x88"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.count));
+    Localization::SetLanguage(c.language);
+    EXPECT_EQ(Localization::GetCounted("Solve", c.count, {{"COUNT", std::to_string(c.count)}}), c.text);
+  }
+}
+
 TEST_F(LocalizationTest, ParametersApplyToTheTermKeyOfAMissingTerm) {
   EXPECT_EQ(Localization::Get("Level {N}", {{"N", "3"}}), "Level 3");
 }
