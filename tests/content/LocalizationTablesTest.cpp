@@ -360,6 +360,7 @@ TEST_F(LocalizationTablesTest, TheFixedTermsOfTheGameHaveTexts) {
       {"witness_line_partner", "the partner's opening line"},
       {"witness_line_witness", "the witness's opening line"},
       {"choice_title", "choice title"},
+      {"choice_title_fingerprint", "choice title of fingerprints"},
       {"rotate_find_fingerprint", "rotate objective"},
       {"rotate_find_dna", "rotate objective"},
       {"arrested", "win headline"},

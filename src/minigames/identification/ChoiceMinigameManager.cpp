@@ -35,7 +35,7 @@ int32_t ChoiceMinigameManager::DrawTrueIndex() const {
 
 std::string ChoiceMinigameManager::ChooseTitle() const {
   const std::shared_ptr<platform::Sprite>& first = m_data.front();
-  if (first && first->name.find("finger") != std::string::npos) return kFingerprintTitle;
+  if (first && first->name.find("finger") != std::string::npos) return platform::Localization::Get(kFingerprintTitleTerm);
   return platform::Localization::Get("choice_title");
 }
 

@@ -20,8 +20,9 @@ class ChoiceMinigameManager : public AMinigameManager {
   using Sprites = std::vector<std::shared_ptr<platform::Sprite>>;
   // The places the matching candidate can take: the first four buttons.
   static constexpr int kPlaces = 4;
-  // The title of a fingerprint step, in every language.
-  static constexpr const char* kFingerprintTitle = "选择一样的指纹";
+  // The term of a fingerprint step's title; in Chinese it reads as the title was first
+  // written (the English game shows its English text, not the Chinese one).
+  static constexpr const char* kFingerprintTitleTerm = "choice_title_fingerprint";
 
   // The panel of this kind, set by the main panel at start.
   static inline platform::Static<platform::Ref<ChoiceMinigamePanel>> attachedUI{};

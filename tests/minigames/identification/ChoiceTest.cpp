@@ -135,7 +135,7 @@ TEST_F(ChoiceTest, ATapDuringAFadeNeitherMarksNorDecides) {
   EXPECT_EQ(world().results, std::vector<bool>{true});
 }
 
-TEST_F(ChoiceTest, TheTitleIsFixedForFingerprintsFirstTranslatedOtherwiseAndAPlaceholderWhenEmpty) {
+TEST_F(ChoiceTest, TheTitleNamesFingerprintsWhenOneIsFirstAndIsAPlaceholderWhenEmpty) {
   struct Case {
     const char* name;
     content::ChoiceStepParams params;
@@ -148,9 +148,9 @@ TEST_F(ChoiceTest, TheTitleIsFixedForFingerprintsFirstTranslatedOtherwiseAndAPla
   content::ChoiceStepParams fingerprintAmongWeapons = Weapons();
   fingerprintAmongWeapons.realData = "fingerprint_04";
   const Case cases[] = {
-      {"fingerprints, in English", {}, 2, "en", ChoiceMinigameManager::kFingerprintTitle},
-      {"fingerprints, in Chinese", {}, 0, "zh", ChoiceMinigameManager::kFingerprintTitle},
-      {"a fingerprint shown first", fingerprintAmongWeapons, 0, "en", ChoiceMinigameManager::kFingerprintTitle},
+      {"fingerprints, in English", {}, 2, "en", "CHOOSE THE MATCHING FINGERPRINT"},
+      {"fingerprints, in Chinese", {}, 0, "zh", "选择一样的指纹"},
+      {"a fingerprint shown first", fingerprintAmongWeapons, 0, "en", "CHOOSE THE MATCHING FINGERPRINT"},
       {"a fingerprint not first", fingerprintAmongWeapons, 1, "en", "CHOOSE THE RIGHT ONE"},
       {"a weapon first among fingerprints", weaponFirst, 3, "en", "CHOOSE THE RIGHT ONE"},
       {"weapons, in Chinese", Weapons(), 1, "zh", "选择一样的证据"},
