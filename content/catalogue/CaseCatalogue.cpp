@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <system_error>
 
@@ -16,6 +18,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Resources.h"
+#include "platform/io/AssetPaths.h"
 #include "platform/io/JsonFieldReader.h"
 #include "platform/render/Sprite.h"
 
@@ -148,6 +151,67 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, std::stri
   return text.str();
 }
 
+// What checking one case file found: why it is refused, or its steps.
+struct CheckedCase {
+  std::string error;
+  std::shared_ptr<const Json> steps;
+};
+
+CheckedCase CheckText(std::string_view text, const GameAssets& assets) {
+  CheckedCase checked;
+  std::optional<Json> file = JsonFieldReader::Parse(text, checked.error);
+  if (!file) return checked;
+  const Json* steps = StepsOf(*file, checked.error);
+  if (!steps) return checked;
+  for (size_t i = 0; i < steps->size(); ++i) {
+    JsonFieldReader fields((*steps)[i], "");
+    if (const StepKinds::Kind* kind = ReadKind(fields)) kind->check(fields, assets);
+    fields.RejectUnknownKeys();
+    if (!fields.ok()) {
+      checked.error = StepWhere(i, (*steps)[i]) + ": " + fields.error();
+      return checked;
+    }
+  }
+  checked.steps = std::make_shared<const Json>(std::move((*file)["steps"]));
+  return checked;
+}
+
+// Every test world and every start checks the same files against the same pictures: a file
+// checked once in this process is not checked again while its text, the pictures' folder and
+// the photographs' textures are the same. The text itself is the key, so a file rewritten in
+// the same instant is checked anew.
+class CheckedCases {
+ public:
+  CheckedCase Check(const std::string& path, const std::string& text, const GameAssets& assets) {
+    const std::string context =
+        platform::AssetPaths::Root() + "\n" + std::to_string(assets.photoEvidencesRenderTexture.size());
+    {
+      std::lock_guard lock(m_mutex);
+      auto found = m_cases.find(path);
+      if (found != m_cases.end() && found->second.text == text && found->second.context == context)
+        return found->second.checked;
+    }
+    CheckedCase checked = CheckText(text, assets);
+    std::lock_guard lock(m_mutex);
+    m_cases[path] = Entry{text, context, checked};
+    return checked;
+  }
+
+ private:
+  struct Entry {
+    std::string text;
+    std::string context;
+    CheckedCase checked;
+  };
+  std::mutex m_mutex;
+  std::map<std::string, Entry> m_cases;
+};
+
+CheckedCases& ProcessCheckedCases() {
+  static CheckedCases cases;
+  return cases;
+}
+
 }  // namespace
 
 bool CaseCatalogue::IsCaseName(const std::string& name) {
@@ -156,18 +220,7 @@ bool CaseCatalogue::IsCaseName(const std::string& name) {
 }
 
 std::string CaseCatalogue::Check(std::string_view text, const GameAssets& assets) {
-  std::string error;
-  const std::optional<Json> file = JsonFieldReader::Parse(text, error);
-  if (!file) return error;
-  const Json* steps = StepsOf(*file, error);
-  if (!steps) return error;
-  for (size_t i = 0; i < steps->size(); ++i) {
-    JsonFieldReader fields((*steps)[i], "");
-    if (const StepKinds::Kind* kind = ReadKind(fields)) kind->check(fields, assets);
-    fields.RejectUnknownKeys();
-    if (!fields.ok()) return StepWhere(i, (*steps)[i]) + ": " + fields.error();
-  }
-  return "";
+  return CheckText(text, assets).error;
 }
 
 std::vector<std::string> CaseCatalogue::Install(const std::string& folder, const GameAssets& assets) {
@@ -184,14 +237,17 @@ std::vector<std::string> CaseCatalogue::Install(const std::string& folder, const
     std::string error;
     std::optional<std::string> text = ReadFile(path, error);
     if (text && !IsCaseName(name)) error = "is not named after a case";
-    if (text && error.empty()) error = Check(*text, assets);
+    std::shared_ptr<const Json> steps;
+    if (text && error.empty()) {
+      CheckedCase checked = ProcessCheckedCases().Check(path.string(), *text, assets);
+      error = std::move(checked.error);
+      steps = std::move(checked.steps);
+    }
     if (!error.empty()) {
       refused.push_back("CaseCatalogue - case " + name + " refused: " + error);
       AssetLookups::RefuseLevel(name);
       continue;
     }
-    std::string parseError;
-    auto steps = std::make_shared<Json>((*JsonFieldReader::Parse(*text, parseError))["steps"]);
     platform::Resources::Register<platform::Prefab>(
         name,
         std::make_shared<platform::Prefab>(

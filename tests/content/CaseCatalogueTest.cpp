@@ -181,6 +181,27 @@ TEST_F(CaseCatalogueTest, ARefusedCaseGetsNoLevelAndASoundOneIsBuiltWhenItStarts
   EXPECT_EQ(level->minigames[1]->GetMinigameType(), "Mugshot_Face");
 }
 
+TEST_F(CaseCatalogueTest, ACaseFileRewrittenBetweenStartsIsCheckedAnew) {
+  // Each pair is the same length, written at once, so neither the size nor the time tells them apart.
+  const std::string sound = CaseWith(R"({"kind": "RevealBrush", "surface": "bg/lab"})");
+  const std::string broken = CaseWith(R"({"kind": "RevealBrush", "surface": "bg/lax"})");
+  ASSERT_EQ(sound.size(), broken.size());
+  const struct {
+    const std::string& text;
+    size_t refused;
+  } starts[] = {{sound, 0}, {broken, 1}, {broken, 1}, {sound, 0}};
+  int start = 0;
+  for (const auto& s : starts) {
+    SCOPED_TRACE(++start);
+    Write("NewLevel42.json", s.text);
+    const std::vector<std::string> refused = CaseCatalogue::Install(folder.path(), assets);
+    ASSERT_EQ(refused.size(), s.refused);
+    if (s.refused) {
+      EXPECT_EQ(refused[0], "CaseCatalogue - case NewLevel42 refused: step 0 (RevealBrush): surface: no picture 'bg/lax'");
+    }
+  }
+}
+
 TEST_F(CaseCatalogueTest, EveryCaseOfTheGameIsSound) {
   const std::vector<std::string> refused =
       CaseCatalogue::Install(content::ContentFolder::Path() + "/" + CaseCatalogue::kFolder, assets);
