@@ -11,6 +11,7 @@
 
 #include "app/ApplicationManager.h"
 #include "app/AssetLookups.h"
+#include "content/catalogue/CaseFields.h"
 #include "content/catalogue/StepKinds.h"
 #include "data/Constant.h"
 #include "game/Level.h"
@@ -176,10 +177,11 @@ CheckedCase CheckText(std::string_view text, const GameAssets& assets) {
   return checked;
 }
 
-// Every test world and every start checks the same files against the same pictures: a file
-// checked once in this process is not checked again while its text, the pictures' folder and
-// the photographs' textures are the same. The text itself is the key, so a file rewritten in
-// the same instant is checked anew.
+// Every test world checks the same files against the same pictures: a file checked once in
+// this process is not checked again while its text, the pictures' folder, the photographs'
+// textures and the answer for each picture it names are the same. The text itself is the
+// key, so a file rewritten in the same instant is checked anew. Only while the pictures are
+// remembered (a whole catalogue's check): the pictures a case names are known then.
 class CheckedCases {
  public:
   CheckedCase Check(const std::string& path, const std::string& text, const GameAssets& assets) {
@@ -188,12 +190,15 @@ class CheckedCases {
     {
       std::lock_guard lock(m_mutex);
       auto found = m_cases.find(path);
-      if (found != m_cases.end() && found->second.text == text && found->second.context == context)
+      if (found != m_cases.end() && found->second.text == text && found->second.context == context &&
+          SamePictures(found->second.pictures)) {
         return found->second.checked;
+      }
     }
+    CaseFields::TakeAskedPictures();
     CheckedCase checked = CheckText(text, assets);
     std::lock_guard lock(m_mutex);
-    m_cases[path] = Entry{text, context, checked};
+    m_cases[path] = Entry{text, context, CaseFields::TakeAskedPictures(), checked};
     return checked;
   }
 
@@ -201,8 +206,15 @@ class CheckedCases {
   struct Entry {
     std::string text;
     std::string context;
+    std::vector<std::pair<std::string, bool>> pictures;  // each picture named, and whether it existed
     CheckedCase checked;
   };
+
+  static bool SamePictures(const std::vector<std::pair<std::string, bool>>& pictures) {
+    return std::all_of(pictures.begin(), pictures.end(),
+                       [](const auto& picture) { return CaseFields::PictureExists(picture.first) == picture.second; });
+  }
+
   std::mutex m_mutex;
   std::map<std::string, Entry> m_cases;
 };
@@ -232,6 +244,7 @@ std::vector<std::string> CaseCatalogue::Install(const std::string& folder, const
   }
   if (code) refused.push_back("CaseCatalogue - the cases folder " + folder + " cannot be read");
   std::sort(files.begin(), files.end());
+  CaseFields::RememberPictureFiles();
   for (const std::filesystem::path& path : files) {
     const std::string name = path.stem().string();
     std::string error;
@@ -253,6 +266,7 @@ std::vector<std::string> CaseCatalogue::Install(const std::string& folder, const
         std::make_shared<platform::Prefab>(
             name, [ name, steps ](platform::Transform * parent) -> auto& { return BuildLevel(name, *steps, parent); }));
   }
+  CaseFields::ForgetPictureFiles();
   for (const std::string& line : refused) platform::Log::Error(line);
   return refused;
 }

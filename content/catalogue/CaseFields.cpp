@@ -1,16 +1,53 @@
 #include "content/catalogue/CaseFields.h"
 
+#include <optional>
+#include <unordered_map>
+#include <utility>
+
 #include "platform/core/Resources.h"
 #include "platform/io/AssetPaths.h"
 #include "platform/render/Sprite.h"
 
 namespace content {
 
+namespace {
+
+// Present while a catalogue is checked.
+struct PictureChecks {
+  std::unordered_map<std::string, bool> files;      // picture path -> whether its file exists
+  std::vector<std::pair<std::string, bool>> asked;  // since the last take
+};
+
+std::optional<PictureChecks>& Checks() {
+  static std::optional<PictureChecks> checks;
+  return checks;
+}
+
+bool PictureFileExists(const std::string& path) {
+  auto& checks = Checks();
+  if (!checks) return !platform::AssetPaths::ResolvePicture(path).empty();
+  auto [known, added] = checks->files.try_emplace(path, false);
+  if (added) known->second = !platform::AssetPaths::ResolvePicture(path).empty();
+  return known->second;
+}
+
+}  // namespace
+
 bool CaseFields::PictureExists(const std::string& path) {
   // Pictures made while the game runs (the photographs' render textures) are registered.
-  return !path.empty() &&
-         (platform::Resources::Exists<platform::Sprite>(path) || !platform::AssetPaths::ResolvePicture(path).empty());
+  const bool exists = !path.empty() && (platform::Resources::Exists<platform::Sprite>(path) || PictureFileExists(path));
+  if (Checks()) Checks()->asked.emplace_back(path, exists);
+  return exists;
 }
+
+void CaseFields::RememberPictureFiles() { Checks().emplace(); }
+
+std::vector<std::pair<std::string, bool>> CaseFields::TakeAskedPictures() {
+  if (!Checks()) return {};
+  return std::exchange(Checks()->asked, {});
+}
+
+void CaseFields::ForgetPictureFiles() { Checks().reset(); }
 
 bool CaseFields::Picture(JsonFieldReader& fields, std::string_view key, std::string& out) {
   std::string path = out;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -18,6 +19,12 @@ class CaseFields {
  public:
   // Whether the game can show the picture at this resource path.
   static bool PictureExists(const std::string& path);
+  // From the first call to the second, whether each picture file exists is asked of the disk
+  // once: checking the whole catalogue asks for the same backgrounds and props again and again.
+  static void RememberPictureFiles();
+  static void ForgetPictureFiles();
+  // Meanwhile, the pictures asked for since the last call, each with its answer.
+  static std::vector<std::pair<std::string, bool>> TakeAskedPictures();
 
   static bool Picture(JsonFieldReader& fields, std::string_view key, std::string& out);
   static bool Pictures(JsonFieldReader& fields, std::string_view key, std::vector<std::string>& out);

@@ -16,6 +16,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Resources.h"
+#include "platform/io/AssetPaths.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
 
@@ -200,6 +201,21 @@ TEST_F(CaseCatalogueTest, ACaseFileRewrittenBetweenStartsIsCheckedAnew) {
       EXPECT_EQ(refused[0], "CaseCatalogue - case NewLevel42 refused: step 0 (RevealBrush): surface: no picture 'bg/lax'");
     }
   }
+}
+
+TEST_F(CaseCatalogueTest, APictureAddedAfterAStartIsFoundAtTheNextThoughTheCaseIsTheSame) {
+  support::TempDir pictures;
+  const std::string gameRoot = platform::AssetPaths::Root();
+  platform::AssetPaths::SetRoot(pictures.path());
+  Write("NewLevel43.json", CaseWith(R"({"kind": "RevealBrush", "surface": "new_wall"})"));
+  const std::vector<std::string> before = CaseCatalogue::Install(folder.path(), assets);
+  std::ofstream(pictures.File("new_wall.png")) << "picture";
+  const std::vector<std::string> after = CaseCatalogue::Install(folder.path(), assets);
+  platform::AssetPaths::SetRoot(gameRoot);
+
+  ASSERT_EQ(before.size(), 1u);
+  EXPECT_EQ(before[0], "CaseCatalogue - case NewLevel43 refused: step 0 (RevealBrush): surface: no picture 'new_wall'");
+  EXPECT_TRUE(after.empty()) << after.front();
 }
 
 TEST_F(CaseCatalogueTest, EveryCaseOfTheGameIsSound) {
