@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "app/AssetLookups.h"
+#include "app/WeaponSpriteNames.h"
 #include "tools/artgen/AssetCatalog.h"
 
 namespace {
@@ -93,69 +95,6 @@ TEST(AssetCatalogTest, HoldsEveryPictureTheGameLooksUp) {
       {"SecretLevel_preview_{n:3}", 0, 6},
       {"vilains-{n}", 1, 19},
   };
-  const char* weapons[] = {
-      "ak_47",
-      "anchor",
-      "barley_sugar",
-      "baseball",
-      "book",
-      "branch",
-      "chainsaw",
-      "chair_leg",
-      "chalk",
-      "chandelier",
-      "chandelier_1",
-      "circular_saw",
-      "claws",
-      "cleaver",
-      "crossbow",
-      "crowbar",
-      "evil_baseball",
-      "film_roll",
-      "fireman_axe",
-      "fishing_rod",
-      "gas_hose",
-      "glass_shard",
-      "guitar",
-      "hacksaw",
-      "ham",
-      "ham_eaten",
-      "hammer",
-      "joker_gun",
-      "keys",
-      "knife",
-      "lightsaber",
-      "machine_gun",
-      "magic_wand",
-      "magnetic_card",
-      "match",
-      "milk_bottle",
-      "mushroom",
-      "pen",
-      "penknife",
-      "pitchfork",
-      "poison",
-      "red_pen",
-      "revolver",
-      "saw",
-      "scalpel",
-      "shotgun",
-      "small_nuclear_bomb",
-      "smartphone",
-      "spoon",
-      "stethoscope",
-      "suction_cup",
-      "swordfish",
-      "tnt",
-      "tractor",
-      "trumpet",
-      "vampire_teeth",
-      "viking_axe",
-      "wood_hammer",
-      // The weapon catalogue offers one picture more than there are weapon names; it is
-      // looked up by its index.
-      "58",
-  };
   const std::set<std::string> paths = CataloguePaths();
   for (const Range& r : ranges) {
     for (int n = r.from; n <= r.to; ++n) {
@@ -163,7 +102,12 @@ TEST(AssetCatalogTest, HoldsEveryPictureTheGameLooksUp) {
       EXPECT_TRUE(paths.count(path)) << path;
     }
   }
-  for (const char* weapon : weapons) EXPECT_TRUE(paths.count(weapon)) << weapon;
+  // The weapons by the game's own names; the catalogue offers one picture more than there
+  // are names, looked up by its index.
+  for (int index = 0; index <= kWeaponSpriteNameCount; ++index) {
+    const std::string weapon = AssetLookups::WeaponSpritePath(index);
+    EXPECT_TRUE(paths.count(weapon)) << weapon;
+  }
   for (const char* other : {"icon", "icons/coin", "icons/gem", "badges/badge_0"})
     EXPECT_TRUE(paths.count(other)) << other;
 }
