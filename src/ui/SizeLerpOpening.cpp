@@ -2,9 +2,17 @@
 
 void SizeLerpOpening::Start(platform::Behaviour& owner,
                             const std::vector<platform::Ref<RectTransformSizeLerp>>& lerps) {
+  Collapse(lerps);
+  Open(owner, lerps);
+}
+
+void SizeLerpOpening::Collapse(const std::vector<platform::Ref<RectTransformSizeLerp>>& lerps) {
   for (const auto& lerp : lerps) {
     if (lerp) lerp->SetPos(0, true);
   }
+}
+
+void SizeLerpOpening::Open(platform::Behaviour& owner, const std::vector<platform::Ref<RectTransformSizeLerp>>& lerps) {
   owner.StartCoroutine(OpenInTurn(lerps));
 }
 

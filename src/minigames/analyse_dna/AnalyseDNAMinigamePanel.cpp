@@ -4,6 +4,7 @@
 #include "game/Level.h"
 #include "minigames/analyse_dna/AnalyseDNAMinigameManager.h"
 #include "platform/core/GameObject.h"
+#include "ui/SizeLerpOpening.h"
 
 void AnalyseDNAMinigamePanel::Awake() {
   AUIPanel::Awake();
@@ -55,7 +56,7 @@ void AnalyseDNAMinigamePanel::Init(const std::array<platform::Color, 3>& colorsT
       bottom = top;
     }
   }
-  if (gameObject().activeInHierarchy()) StartCoroutine(StaggeredOpening());
+  if (gameObject().activeInHierarchy()) SizeLerpOpening::Open(*this, m_sizeLerps);
 }
 
 void AnalyseDNAMinigamePanel::OnClickColorButton(int32_t index) {
@@ -84,11 +85,4 @@ void AnalyseDNAMinigamePanel::StartRevealDelay() {
 platform::Coroutine AnalyseDNAMinigamePanel::RevealDelay() {
   co_await platform::WaitForSeconds{kRevealDelaySeconds};
   if (platform::Animator* reveal = m_revealAnimator.get()) reveal->gameObject().SetActive(true);
-}
-
-platform::Coroutine AnalyseDNAMinigamePanel::StaggeredOpening() {
-  for (const auto& lerp : m_sizeLerps) {
-    if (lerp) lerp->SetPos(1, false);
-    co_await platform::WaitForSeconds{kOpeningStepSeconds};
-  }
 }

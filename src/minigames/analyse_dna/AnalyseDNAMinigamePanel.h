@@ -26,7 +26,6 @@
 class AnalyseDNAMinigamePanel : public Tarvel::UI::AUIPanel {
  public:
   static constexpr float kRevealDelaySeconds = 2.5f;
-  static constexpr float kOpeningStepSeconds = 0.1f;
 
   static inline platform::Static<platform::Event<int32_t>> onColorButtonClicked{};
   static inline platform::Static<platform::Event<>> onRetryButtonClicked{};
@@ -63,7 +62,6 @@ class AnalyseDNAMinigamePanel : public Tarvel::UI::AUIPanel {
 
  private:
   platform::Coroutine RevealDelay();
-  platform::Coroutine StaggeredOpening();
 
   bool m_emptying = false;
 };

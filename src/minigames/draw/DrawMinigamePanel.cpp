@@ -2,21 +2,9 @@
 
 #include <string>
 
-#include "platform/core/Coroutine.h"
+#include "ui/SizeLerpOpening.h"
 
-void DrawMinigamePanel::Init() {
-  for (const auto& lerp : m_sizeLerps) {
-    if (lerp) lerp->SetPos(0, true);
-  }
-  StartCoroutine(StaggeredOpening());
-}
-
-platform::Coroutine DrawMinigamePanel::StaggeredOpening() {
-  for (const auto& lerp : m_sizeLerps) {
-    if (lerp) lerp->SetPos(1, false);
-    co_await platform::WaitForSeconds{kOpeningStagger};
-  }
-}
+void DrawMinigamePanel::Init() { SizeLerpOpening::Start(*this, m_sizeLerps); }
 
 void DrawMinigamePanel::UpdateGauge(float completion) {
   if (m_fill) m_fill->SetFillAmount(completion);

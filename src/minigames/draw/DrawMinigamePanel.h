@@ -13,8 +13,6 @@
 
 class DrawMinigamePanel : public Tarvel::UI::AUIPanel {
  public:
-  static constexpr float kOpeningStagger = 0.1f;  // seconds between two bars opening
-
   // set by content
   std::vector<platform::Ref<RectTransformSizeLerp>> m_sizeLerps;
   platform::Ref<platform::Image> m_fill;       // the gauge, filled 0..1
@@ -28,7 +26,4 @@ class DrawMinigamePanel : public Tarvel::UI::AUIPanel {
   void HideGuide();
   bool OnBackAction() override { return false; }
   void OnEnable() override;
-
- private:
-  platform::Coroutine StaggeredOpening();
 };

@@ -8,15 +8,13 @@
 #include "audio/AudioMrg.h"
 #include "game/FXManager.h"
 #include "platform/anim/TransformTweens.h"
-#include "platform/core/Coroutine.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/GraphicTweens.h"
+#include "ui/SizeLerpOpening.h"
 
 void CollectMinigamePanel::Init(const std::vector<platform::Ref<platform::SpriteRenderer>>& cluesSprites) {
   m_collectedCount = 0;
-  for (const auto& lerp : m_sizeLerps) {
-    if (lerp) lerp->SetPos(0, true);
-  }
+  SizeLerpOpening::Collapse(m_sizeLerps);
   const size_t count = std::min(m_clueSlots.size(), cluesSprites.size());
   m_usedSlots = static_cast<int32_t>(count);
   for (size_t i = 0; i < m_clueSlots.size(); ++i) {
@@ -30,7 +28,7 @@ void CollectMinigamePanel::Init(const std::vector<platform::Ref<platform::Sprite
     slot->color = kSilhouette;
     slot->sprite = cluesSprites[i] ? cluesSprites[i]->sprite : nullptr;
   }
-  StartCoroutine(StaggeredOpening());
+  SizeLerpOpening::Open(*this, m_sizeLerps);
 }
 
 void CollectMinigamePanel::CollectClue(platform::SpriteRenderer& clue, int32_t index) {
@@ -58,11 +56,4 @@ void CollectMinigamePanel::StopSlot(size_t index) {
 platform::Transform* CollectMinigamePanel::SlotBlock(size_t index) const {
   RectTransformSizeLerp* lerp = index + 1 < m_sizeLerps.size() ? m_sizeLerps[index + 1].get() : nullptr;
   return lerp ? &lerp->transform() : nullptr;
-}
-
-platform::Coroutine CollectMinigamePanel::StaggeredOpening() {
-  for (const auto& lerp : m_sizeLerps) {
-    if (lerp) lerp->SetPos(1, false);
-    co_await platform::WaitForSeconds{kOpeningStepSeconds};
-  }
 }

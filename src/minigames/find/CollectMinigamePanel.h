@@ -21,7 +21,6 @@
 
 class CollectMinigamePanel : public Tarvel::UI::AUIPanel {
  public:
-  static constexpr float kOpeningStepSeconds = 0.1f;
   static constexpr float kCollectSeconds = 0.5f;
   static constexpr platform::Color kSilhouette{0.0f, 0.0f, 0.0f, 0.5f};
 
@@ -45,7 +44,6 @@ class CollectMinigamePanel : public Tarvel::UI::AUIPanel {
  private:
   platform::Transform* SlotBlock(size_t index) const;
   void StopSlot(size_t index);
-  platform::Coroutine StaggeredOpening();
 
   int32_t m_collectedCount = 0;
   int32_t m_usedSlots = 0;

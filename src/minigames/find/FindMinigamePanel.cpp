@@ -5,6 +5,7 @@
 #include "game/EvidencePhotographs.h"
 #include "game/FXManager.h"
 #include "platform/core/Coroutine.h"
+#include "ui/SizeLerpOpening.h"
 
 void FindMinigamePanel::Start() {
   for (size_t i = 0; i < m_weapons.size(); ++i) {
@@ -27,12 +28,10 @@ void FindMinigamePanel::Init(int32_t trueWeaponIndex, const std::vector<std::sha
     photograph->texture = EvidencePhotographs::Texture(evidenceTextureIndex);
   }
   m_weapon = trueWeaponIndex;
-  for (const auto& lerp : m_sizeLerps) {
-    if (lerp) lerp->SetPos(0, true);
-  }
+  SizeLerpOpening::Collapse(m_sizeLerps);
   // A hint still waiting from an earlier opening would bounce the wrong button.
   StopAllCoroutines();
-  StartCoroutine(StaggeredOpening());
+  SizeLerpOpening::Open(*this, m_sizeLerps);
   StartCoroutine(Hint());
 }
 
@@ -45,13 +44,6 @@ void FindMinigamePanel::OnClickWeapon(int32_t index) {
     platform::Instantiate(m_choiceFX, button->transform().position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
   }
   onWeaponFound->Invoke(index == m_weapon);
-}
-
-platform::Coroutine FindMinigamePanel::StaggeredOpening() {
-  for (const auto& lerp : m_sizeLerps) {
-    if (lerp) lerp->SetPos(1, false);
-    co_await platform::WaitForSeconds{kOpeningStepSeconds};
-  }
 }
 
 platform::Coroutine FindMinigamePanel::Hint() {

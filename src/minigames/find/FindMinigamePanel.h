@@ -19,7 +19,6 @@
 
 class FindMinigamePanel : public Tarvel::UI::AUIPanel {
  public:
-  static constexpr float kOpeningStepSeconds = 0.1f;  // between two blocks of the opening
   static constexpr float kHintSeconds = 4.5f;         // until the right weapon bounces
 
   // A weapon was tapped: true when it was the right one.
@@ -40,7 +39,6 @@ class FindMinigamePanel : public Tarvel::UI::AUIPanel {
   int32_t trueWeapon() const { return m_weapon; }
 
  private:
-  platform::Coroutine StaggeredOpening();
   platform::Coroutine Hint();
 
   int32_t m_weapon = 0;

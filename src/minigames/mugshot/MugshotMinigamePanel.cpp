@@ -2,8 +2,8 @@
 
 #include <cctype>
 
-#include "platform/core/Coroutine.h"
 #include "platform/core/Rect.h"
+#include "ui/SizeLerpOpening.h"
 
 namespace {
 
@@ -23,9 +23,7 @@ void MugshotMinigamePanel::Init(const std::shared_ptr<platform::Sprite>& targetS
   if (platform::Image* background = m_previewBackground.get()) {
     background->color = ColorFor(m_previewBackgroundColors, mugshotType);
   }
-  for (const auto& lerp : m_sizeLerps) {
-    if (lerp) lerp->SetPos(0, true);
-  }
+  SizeLerpOpening::Collapse(m_sizeLerps);
   const std::vector<platform::Image*> parts = CluePartImages();
   for (int i = 0; i < kStripCount; ++i) {
     platform::Image* part = parts[static_cast<size_t>(i)];
@@ -34,7 +32,7 @@ void MugshotMinigamePanel::Init(const std::shared_ptr<platform::Sprite>& targetS
     const bool hidden = activeParts.size() >= static_cast<size_t>(kStripCount) && !activeParts[static_cast<size_t>(i)];
     part->color = hidden ? kHiddenPartColor : ColorFor(m_previewColors, mugshotType);
   }
-  StartCoroutine(StaggeredOpening());
+  SizeLerpOpening::Open(*this, m_sizeLerps);
   m_mugshotType = mugshotType;
   ShowGuide(false);
 }
@@ -64,11 +62,4 @@ std::shared_ptr<platform::Sprite> MugshotMinigamePanel::StripOf(const std::share
 platform::Color MugshotMinigamePanel::ColorFor(const std::vector<platform::Color>& colors, MugshotType type) {
   const auto index = static_cast<size_t>(type);
   return index < colors.size() ? colors[index] : platform::Color::White();
-}
-
-platform::Coroutine MugshotMinigamePanel::StaggeredOpening() {
-  for (const auto& lerp : m_sizeLerps) {
-    if (lerp) lerp->SetPos(1, false);
-    co_await platform::WaitForSeconds{0.1f};
-  }
 }

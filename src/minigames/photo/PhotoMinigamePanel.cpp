@@ -5,8 +5,8 @@
 #include "game/EvidencePhotographs.h"
 #include "game/FXManager.h"
 #include "platform/anim/TransformTweens.h"
-#include "platform/core/Coroutine.h"
 #include "platform/ui/GraphicTweens.h"
+#include "ui/SizeLerpOpening.h"
 
 namespace {
 
@@ -25,9 +25,7 @@ std::shared_ptr<platform::RenderTexture> PhotoMinigamePanel::EvidenceTexture(int
 }
 
 void PhotoMinigamePanel::Init() {
-  for (const auto& lerp : m_sizeLerps) {
-    if (lerp) lerp->SetPos(0, true);
-  }
+  SizeLerpOpening::Collapse(m_sizeLerps);
   for (size_t i = 0; i < m_evidenceSlots.size(); ++i) {
     StopSlot(i);
     if (platform::Transform* block = SlotBlock(i)) block->SetLocalScale(glm::vec3(1.0f));
@@ -35,7 +33,7 @@ void PhotoMinigamePanel::Init() {
     if (platform::Image* check = At(m_checkMarks, i)) check->color.a = 0.0f;
     if (platform::RawImage* photo = At(m_evidenceRawSlots, i)) photo->color.a = 0.0f;
   }
-  StartCoroutine(StaggeredOpening());
+  SizeLerpOpening::Open(*this, m_sizeLerps);
   if (m_guideUI) m_guideUI->SetActive(true);
 }
 
@@ -71,11 +69,4 @@ void PhotoMinigamePanel::StopSlot(size_t index) {
 platform::Transform* PhotoMinigamePanel::SlotBlock(size_t index) const {
   RectTransformSizeLerp* lerp = At(m_sizeLerps, index + 1);
   return lerp ? &lerp->transform() : nullptr;
-}
-
-platform::Coroutine PhotoMinigamePanel::StaggeredOpening() {
-  for (const auto& lerp : m_sizeLerps) {
-    if (lerp) lerp->SetPos(1, false);
-    co_await platform::WaitForSeconds{0.1f};
-  }
 }

@@ -39,5 +39,4 @@ class PhotoMinigamePanel : public Tarvel::UI::AUIPanel {
   // Stops what slot `index` was animating and puts its block back at its own size.
   void StopSlot(size_t index);
   platform::Transform* SlotBlock(size_t index) const;
-  platform::Coroutine StaggeredOpening();
 };
