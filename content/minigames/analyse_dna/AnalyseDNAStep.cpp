@@ -7,6 +7,7 @@
 #include <glm/vec3.hpp>
 
 #include "content/catalogue/CaseFields.h"
+#include "content/minigames/MinigameParts.h"
 #include "minigames/analyse_dna/AnimationPauseRandomizer.h"
 #include "minigames/analyse_dna/DNAToReveal.h"
 #include "minigames/analyse_dna/LiquidBar.h"
@@ -63,19 +64,6 @@ constexpr float kBlobScale = 0.46f;
 constexpr float kDropRadius = 0.08f;
 constexpr float kDropSpeed = 9.0f;  // down, as it leaves the dropper
 constexpr glm::vec2 kDrainSize{2.0f, 0.4f};
-
-GameObject& MakeChild(const std::string& name, Transform& parent, glm::vec3 position = glm::vec3(0.0f)) {
-  GameObject& object = GameObject::Create(name, &parent);
-  object.transform().SetLocalPosition(position);
-  return object;
-}
-
-platform::SpriteRenderer& MakeSprite(GameObject& object, const std::string& picture, int order) {
-  auto& renderer = object.AddComponent<platform::SpriteRenderer>();
-  renderer.sprite = platform::Resources::Load<platform::Sprite>(picture);
-  renderer.sortingOrder = order;
-  return renderer;
-}
 
 // The strength of a metaball: full at its centre, fading smoothly to nothing at its rim, so
 // that blobs close together add up into one.
@@ -156,7 +144,7 @@ std::shared_ptr<platform::AnimatorController> DropperController() {
 // Layer i of the liquid: the tube's inside, filled up to its "_LiquidHeight" into channel i
 // of the metaballs picture (added, so the layers that overlap keep each other's channels).
 platform::MeshRenderer& BuildLayer(Transform& tube, int index) {
-  GameObject& object = MakeChild("Liquid" + std::to_string(index), tube);
+  GameObject& object = MinigameParts::Child("Liquid" + std::to_string(index), tube);
   auto& layer = object.AddComponent<platform::MeshRenderer>();
   const float bottom = AnalyseDNAStep::kTubeBottom - AnalyseDNAStep::kTubeCentre.y;
   const float top = AnalyseDNAStep::kTubeTop - AnalyseDNAStep::kTubeCentre.y;
@@ -171,19 +159,19 @@ platform::MeshRenderer& BuildLayer(Transform& tube, int index) {
 }
 
 LiquidBar& BuildMark(Transform& tube, const std::string& name, bool safeguard, float y) {
-  GameObject& object = MakeChild(name, tube, {0.0f, y - AnalyseDNAStep::kTubeCentre.y, -0.1f});
+  GameObject& object = MinigameParts::Child(name, tube, {0.0f, y - AnalyseDNAStep::kTubeCentre.y, -0.1f});
   auto& bar = object.AddComponent<LiquidBar>();
   bar.m_isSafeGuard = safeguard;
-  platform::SpriteRenderer& line = MakeSprite(object, "dna/mark", kMarkOrder);
+  platform::SpriteRenderer& line = MinigameParts::AddSprite(object, "dna/mark", kMarkOrder);
   line.color = safeguard ? Color(0.65f, 0.69f, 0.73f, 1.0f) : Color::White();
   object.transform().SetLocalScale({kMarkWidth / 1.6f, kMarkScaleY, 1.0f});
   bar.m_renderer = line;
   if (!safeguard) {
     // A check at the mark's left end while its layer is right.
-    GameObject& check =
-        MakeChild("Check", object.transform(), {-(kMarkWidth / 2.0f + 0.2f) / (kMarkWidth / 1.6f), 0.0f, 0.0f});
+    GameObject& check = MinigameParts::Child("Check", object.transform(),
+                                             {-(kMarkWidth / 2.0f + 0.2f) / (kMarkWidth / 1.6f), 0.0f, 0.0f});
     check.transform().SetLocalScale({0.3f / (kMarkWidth / 1.6f), 0.3f / kMarkScaleY, 1.0f});
-    platform::SpriteRenderer& sign = MakeSprite(check, "icons/check", kMarkOrder);
+    platform::SpriteRenderer& sign = MinigameParts::AddSprite(check, "icons/check", kMarkOrder);
     sign.SetEnabled(false);
     bar.m_fineSign = sign;
   }
@@ -192,11 +180,11 @@ LiquidBar& BuildMark(Transform& tube, const std::string& name, bool safeguard, f
 
 void BuildSymbol(AnalyseDNAMinigameManager& dna, Transform& tube, int index, Transform& bottom, Transform& top,
                  platform::MetaballsRenderer& metaballs) {
-  GameObject& object = MakeChild("Symbol" + std::to_string(index), tube, {0.0f, 0.0f, -0.1f});
+  GameObject& object = MinigameParts::Child("Symbol" + std::to_string(index), tube, {0.0f, 0.0f, -0.1f});
   object.transform().SetLocalScale(glm::vec3(kSymbolScale));
   auto& symbol = object.AddComponent<LiquidLayerSymbol>();
   platform::SpriteRenderer& sign =
-      MakeSprite(object, AnalyseDNAStep::kSymbols[static_cast<size_t>(index)], kSymbolOrder);
+      MinigameParts::AddSprite(object, AnalyseDNAStep::kSymbols[static_cast<size_t>(index)], kSymbolOrder);
   sign.color = Color(1.0f, 1.0f, 1.0f, 0.9f);
   symbol.m_sign = sign;
   symbol.m_layer = dna.m_liquidRenderers[static_cast<size_t>(index)];
@@ -208,7 +196,7 @@ void BuildSymbol(AnalyseDNAMinigameManager& dna, Transform& tube, int index, Tra
 
 // Shows the metaballs picture over the whole view as merged liquid.
 platform::MetaballsRenderer& BuildMetaballs(Transform& step, const AnalyseDNAMinigameManager& dna) {
-  GameObject& object = MakeChild("Metaballs", step);
+  GameObject& object = MinigameParts::Child("Metaballs", step);
   auto& window = object.AddComponent<platform::MeshRenderer>();
   window.quad = {-kViewWidth / 2.0f, -kViewHeight / 2.0f, kViewWidth, kViewHeight};
   window.SetMaterial(std::make_shared<platform::Material>("Metaballs/Composite"));
@@ -220,24 +208,27 @@ platform::MetaballsRenderer& BuildMetaballs(Transform& step, const AnalyseDNAMin
 
 void BuildTube(AnalyseDNAMinigameManager& dna, Transform& step, const AnalyseDNAStepRecord& record,
                platform::MetaballsRenderer& metaballs) {
-  GameObject& tube = MakeChild("Tube", step, {AnalyseDNAStep::kTubeCentre.x, AnalyseDNAStep::kTubeCentre.y, 0.0f});
+  GameObject& tube =
+      MinigameParts::Child("Tube", step, {AnalyseDNAStep::kTubeCentre.x, AnalyseDNAStep::kTubeCentre.y, 0.0f});
   auto& animator = tube.AddComponent<platform::Animator>();
   animator.runtimeAnimatorController = TubeController();
   dna.m_tubeAnimator = animator;
-  GameObject& back = MakeChild("Back", tube.transform(), {0.0f, 0.0f, 0.1f});
+  GameObject& back = MinigameParts::Child("Back", tube.transform(), {0.0f, 0.0f, 0.1f});
   back.transform().SetLocalScale(glm::vec3(kTubeScale));
-  MakeSprite(back, "dna/tube_back", kTubeBackOrder);
+  MinigameParts::AddSprite(back, "dna/tube_back", kTubeBackOrder);
   for (int i = 0; i < AnalyseDNAMinigameManager::kLiquidCount; ++i) {
     dna.m_liquidRenderers[static_cast<size_t>(i)] = BuildLayer(tube.transform(), i);
   }
-  GameObject& glass = MakeChild("Glass", tube.transform(), {0.0f, 0.0f, -0.05f});
+  GameObject& glass = MinigameParts::Child("Glass", tube.transform(), {0.0f, 0.0f, -0.05f});
   glass.transform().SetLocalScale(glm::vec3(kTubeScale));
-  MakeSprite(glass, "dna/tube_glass", kGlassOrder);
+  MinigameParts::AddSprite(glass, "dna/tube_glass", kGlassOrder);
 
   const float centre = AnalyseDNAStep::kTubeCentre.y;
   Transform& bottom =
-      MakeChild("BottomEdge", tube.transform(), {0.0f, AnalyseDNAStep::kTubeBottom - centre, 0.0f}).transform();
-  Transform& top = MakeChild("TopEdge", tube.transform(), {0.0f, AnalyseDNAStep::kTubeTop - centre, 0.0f}).transform();
+      MinigameParts::Child("BottomEdge", tube.transform(), {0.0f, AnalyseDNAStep::kTubeBottom - centre, 0.0f})
+          .transform();
+  Transform& top =
+      MinigameParts::Child("TopEdge", tube.transform(), {0.0f, AnalyseDNAStep::kTubeTop - centre, 0.0f}).transform();
   dna.m_bottomEdge = bottom;
   dna.m_topEdge = top;
   for (int i = 0; i < AnalyseDNAMinigameManager::kLiquidCount; ++i) {
@@ -247,10 +238,10 @@ void BuildTube(AnalyseDNAMinigameManager& dna, Transform& step, const AnalyseDNA
   for (int i = 0; i < AnalyseDNAMinigameManager::kLiquidCount; ++i)
     BuildSymbol(dna, tube.transform(), i, bottom, top, metaballs);
 
-  GameObject& print = MakeChild("DNA", tube.transform(), {0.0f, 0.3f, -0.2f});
+  GameObject& print = MinigameParts::Child("DNA", tube.transform(), {0.0f, 0.3f, -0.2f});
   print.transform().SetLocalScale(glm::vec3(0.5f));
   auto& reveal = print.AddComponent<DNAToReveal>();
-  platform::SpriteRenderer& shown = MakeSprite(print, record.dnaPicture, kDNAOrder);
+  platform::SpriteRenderer& shown = MinigameParts::AddSprite(print, record.dnaPicture, kDNAOrder);
   shown.color = Color(1.0f, 1.0f, 1.0f, 0.0f);
   reveal.m_spriteRenderer = shown;
   dna.m_DNAgameobject = reveal;
@@ -259,16 +250,16 @@ void BuildTube(AnalyseDNAMinigameManager& dna, Transform& step, const AnalyseDNA
 
 void BuildDropper(AnalyseDNAMinigameManager& dna, Transform& step) {
   const float x = AnalyseDNAStep::kTubeCentre.x;
-  GameObject& dropper = MakeChild("Dropper", step, {x, AnalyseDNAStep::kSpawnerY + 0.5f, -0.1f});
+  GameObject& dropper = MinigameParts::Child("Dropper", step, {x, AnalyseDNAStep::kSpawnerY + 0.5f, -0.1f});
   dropper.transform().SetLocalScale(glm::vec3(kTubeScale));
-  MakeSprite(dropper, "dna/dropper", kDropperOrder);
+  MinigameParts::AddSprite(dropper, "dna/dropper", kDropperOrder);
   dropper.AddComponent<platform::Animator>().runtimeAnimatorController = DropperController();
   dropper.AddComponent<AnimationPauseRandomizer>();
-  dna.m_spawnerTransform = MakeChild("Spawner", step, {x, AnalyseDNAStep::kSpawnerY, 0.0f}).transform();
+  dna.m_spawnerTransform = MinigameParts::Child("Spawner", step, {x, AnalyseDNAStep::kSpawnerY, 0.0f}).transform();
   dna.m_liquidPartPrefab = DropPrefab();
   // The drain just inside the tube's bottom: a drop is gone once it has reached the liquid.
   GameObject& drain =
-      MakeChild("LiquidLimit", step, {x, AnalyseDNAStep::kTubeBottom + 0.1f - kDrainSize.y / 2.0f, 0.0f});
+      MinigameParts::Child("LiquidLimit", step, {x, AnalyseDNAStep::kTubeBottom + 0.1f - kDrainSize.y / 2.0f, 0.0f});
   auto& trigger = drain.AddComponent<platform::BoxCollider2D>();
   trigger.isTrigger = true;
   trigger.size = kDrainSize;
@@ -288,9 +279,9 @@ AnalyseDNAMinigameManager& AnalyseDNAStep::Build(Transform* parent, const Analys
   dna.m_DNASprite = platform::Resources::Load<platform::Sprite>(record.dnaPicture);
   dna.m_revealFaceSprite = platform::Resources::Load<platform::Sprite>(record.facePicture);
 
-  GameObject& background = MakeChild("Background", object.transform(), {0.0f, 0.0f, 1.0f});
+  GameObject& background = MinigameParts::Child("Background", object.transform(), {0.0f, 0.0f, 1.0f});
   background.transform().SetLocalScale(glm::vec3(kBackgroundScale));
-  MakeSprite(background, record.background, kBackgroundOrder);
+  MinigameParts::AddSprite(background, record.background, kBackgroundOrder);
   platform::MetaballsRenderer& metaballs = BuildMetaballs(object.transform(), dna);
   dna.m_metaballRenderer = metaballs;
   BuildTube(dna, object.transform(), record, metaballs);

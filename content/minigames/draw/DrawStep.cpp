@@ -6,6 +6,7 @@
 #include <glm/vec3.hpp>
 
 #include "content/catalogue/CaseFields.h"
+#include "content/minigames/MinigameParts.h"
 #include "content/minigames/draw/OutlinePath.h"
 #include "content/scenes/Skin.h"
 #include "minigames/draw/DrawMinigameManager.h"
@@ -55,19 +56,6 @@ constexpr float kGuideAlpha = 0.3f;
 constexpr glm::vec2 kChalkTip{-0.576f, -0.576f};
 constexpr float kWeaponSize = 2.0f;  // its 250-pixel picture, a little smaller beside the body
 constexpr Color kChalkDust{1.0f, 1.0f, 0.97f, 0.85f};
-
-GameObject& Child(const std::string& name, Transform& parent, glm::vec3 position = glm::vec3(0.0f)) {
-  GameObject& object = GameObject::Create(name, &parent);
-  object.transform().SetLocalPosition(position);
-  return object;
-}
-
-platform::SpriteRenderer& AddSprite(GameObject& object, const std::string& picture, int order) {
-  auto& renderer = object.AddComponent<platform::SpriteRenderer>();
-  renderer.sprite = platform::Resources::Load<platform::Sprite>(picture);
-  renderer.sortingOrder = order;
-  return renderer;
-}
 
 // The chalk rocks a little while it draws; entering the drawing state hides the guide, as
 // the player's first stroke shows they know what to do.
@@ -121,10 +109,12 @@ std::shared_ptr<platform::AnimatorController> WeaponController() {
 }
 
 void BuildShape(DrawMinigameManager& draw, const DrawStepParams& params, Transform& step) {
-  GameObject& shape = Child("Shape", step, glm::vec3(params.outlinePosition, 0.0f));
+  GameObject& shape = MinigameParts::Child("Shape", step, glm::vec3(params.outlinePosition, 0.0f));
   shape.transform().SetLocalScale(glm::vec3(DrawStep::kPixelScale, DrawStep::kPixelScale, 1.0f));
-  AddSprite(Child("Guide", shape.transform()), params.outlinePicture, kGuideOrder).color.a = kGuideAlpha;
-  AddSprite(Child("Traced", shape.transform()), params.outlinePicture, kTracedOrder).color.a = 0.0f;
+  MinigameParts::AddSprite(MinigameParts::Child("Guide", shape.transform()), params.outlinePicture, kGuideOrder)
+      .color.a = kGuideAlpha;
+  MinigameParts::AddSprite(MinigameParts::Child("Traced", shape.transform()), params.outlinePicture, kTracedOrder)
+      .color.a = 0.0f;
   auto& spline = shape.AddComponent<platform::Spline>();
   OutlineKnots outline = OutlinePath::Parse(params.outlinePath, DrawStep::kOutlineSize);
   spline.SetKnots(std::move(outline.knots), outline.closed);
@@ -133,7 +123,7 @@ void BuildShape(DrawMinigameManager& draw, const DrawStepParams& params, Transfo
   animator.runtimeAnimatorController = ShapeController();
   draw.m_shapeAnimator = animator;
 
-  GameObject& dust = Child("EndFX", shape.transform());
+  GameObject& dust = MinigameParts::Child("EndFX", shape.transform());
   auto& fx = dust.AddComponent<platform::ParticleSystem>();
   fx.sortingOrder = kDustOrder;
   fx.main().playOnAwake = false;
@@ -152,7 +142,7 @@ void BuildShape(DrawMinigameManager& draw, const DrawStepParams& params, Transfo
 }
 
 void BuildLine(DrawMinigameManager& draw, Transform& step) {
-  auto& line = Child("ChalkLine", step).AddComponent<platform::LineRenderer>();
+  auto& line = MinigameParts::Child("ChalkLine", step).AddComponent<platform::LineRenderer>();
   line.useWorldSpace = true;
   line.numCapVertices = 3;
   auto material = std::make_shared<platform::Material>();
@@ -164,10 +154,11 @@ void BuildLine(DrawMinigameManager& draw, Transform& step) {
 }
 
 void BuildChalk(DrawMinigameManager& draw, Transform& step) {
-  GameObject& point = Child("DrawPoint", step, {0.0f, 0.0f, -0.5f});
-  GameObject& tool = Child("Chalk", point.transform());
+  GameObject& point = MinigameParts::Child("DrawPoint", step, {0.0f, 0.0f, -0.5f});
+  GameObject& tool = MinigameParts::Child("Chalk", point.transform());
   tool.transform().SetLocalScale(glm::vec3(DrawStep::kPixelScale, DrawStep::kPixelScale, 1.0f));
-  AddSprite(Child("Stick", tool.transform(), glm::vec3(-kChalkTip, 0.0f)), "props/chalk_stick", kChalkOrder);
+  MinigameParts::AddSprite(MinigameParts::Child("Stick", tool.transform(), glm::vec3(-kChalkTip, 0.0f)),
+                           "props/chalk_stick", kChalkOrder);
   auto& animator = tool.AddComponent<platform::Animator>();
   animator.runtimeAnimatorController = ChalkController();
   tool.SetActive(false);
@@ -178,11 +169,11 @@ void BuildChalk(DrawMinigameManager& draw, Transform& step) {
 
 // The weapon lies face down until the end; its root pops it up while it turns over.
 void BuildWeapon(DrawMinigameManager& draw, const DrawStepParams& params, Transform& step) {
-  GameObject& root = Child("WeaponRoot", step, glm::vec3(params.weaponPosition, -0.2f));
+  GameObject& root = MinigameParts::Child("WeaponRoot", step, glm::vec3(params.weaponPosition, -0.2f));
   auto& animator = root.AddComponent<platform::Animator>();
   animator.runtimeAnimatorController = WeaponController();
   draw.m_weaponAnimator = animator;
-  GameObject& weapon = Child("Weapon", root.transform());
+  GameObject& weapon = MinigameParts::Child("Weapon", root.transform());
   // Turned away until the end's half turn brings it round to face the player.
   weapon.transform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
   auto& renderer = weapon.AddComponent<platform::MeshRenderer>();
@@ -206,9 +197,9 @@ DrawMinigameManager& DrawStep::Build(const DrawStepParams& params, Transform* le
   auto& draw = step.AddComponent<DrawMinigameManager>();
   draw.m_speed = params.speed;
   draw.m_initialCompltetionPercent = params.initialCompletion;
-  GameObject& floor = Child("Floor", step.transform(), {0.0f, 0.0f, 1.0f});
+  GameObject& floor = MinigameParts::Child("Floor", step.transform(), {0.0f, 0.0f, 1.0f});
   floor.transform().SetLocalScale(glm::vec3(kPixelScale, kPixelScale, 1.0f));
-  AddSprite(floor, params.floor, kFloorOrder);
+  MinigameParts::AddSprite(floor, params.floor, kFloorOrder);
   BuildShape(draw, params, step.transform());
   BuildLine(draw, step.transform());
   BuildChalk(draw, step.transform());
@@ -217,14 +208,6 @@ DrawMinigameManager& DrawStep::Build(const DrawStepParams& params, Transform* le
 }
 
 namespace {
-
-RectTransformSizeLerp& Glide(RectTransform& rect, glm::vec2 open) {
-  auto& glide = rect.gameObject().AddComponent<RectTransformSizeLerp>();
-  glide.m_rect = rect;
-  glide.m_sizes = {{open.x, 0.0f}, open};
-  glide.m_damp = 12.0f;
-  return glide;
-}
 
 // A part of `parent` between two fractions of its width, its whole height.
 RectTransform& Band(const std::string& name, RectTransform& parent, float from, float to) {
@@ -247,7 +230,7 @@ void BuildTitle(DrawMinigamePanel& panel, RectTransform& root) {
   Picture(bar, "ui/title_bar");
   RectTransform& title = Band("Title", bar, 0.08f, 0.92f);
   Skin::Label(title, platform::Utf8::ToUpper(Skin::Term("draw_title")), 56, Color::White()).raycastTarget = false;
-  panel.m_sizeLerps.emplace_back(Glide(bar, size));
+  panel.m_sizeLerps.emplace_back(MinigameParts::OpeningGlide(bar, size));
 }
 
 // The gauge low on the screen, with the percentage on a light plate beside it (dark ink
@@ -268,7 +251,7 @@ void BuildGauge(DrawMinigamePanel& panel, RectTransform& root) {
   panel.m_fill = fill;
   panel.m_completion = Skin::Label(UiWidgets::Stretched("Percent", plate), "0%", 52, Skin::kInk);
   panel.m_completion->raycastTarget = false;
-  panel.m_sizeLerps.emplace_back(Glide(gauge, size));
+  panel.m_sizeLerps.emplace_back(MinigameParts::OpeningGlide(gauge, size));
 }
 
 void BuildGuide(DrawMinigamePanel& panel, RectTransform& root) {

@@ -7,6 +7,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "content/minigames/MinigameParts.h"
 #include "content/scenes/Skin.h"
 #include "minigames/find/CollectMinigameManager.h"
 #include "minigames/find/CollectMinigamePanel.h"
@@ -104,14 +105,6 @@ std::shared_ptr<platform::Prefab> GoodClueFx() {
   });
 }
 
-RectTransformSizeLerp& SizeLerp(RectTransform& rect, glm::vec2 open) {
-  auto& lerp = rect.gameObject().AddComponent<RectTransformSizeLerp>();
-  lerp.m_rect = rect;
-  lerp.m_sizes = {{open.x, 0.0f}, open};
-  lerp.m_damp = 12.0f;
-  return lerp;
-}
-
 }  // namespace
 
 CollectMinigameManager& CollectStep::Build(const CollectStepParams& params, Transform* level) {
@@ -143,7 +136,7 @@ CollectMinigamePanel& CollectStep::BuildPanel(Transform& parent, int slots) {
   const glm::vec2 barSize{width, kSlotSize.y + 70.0f};
   RectTransform& bar = UiWidgets::Rect("ClueBar", root, {0.5f, 0.0f}, {0.0f, kBarY}, barSize);
   Skin::Plate(bar, 0.85f).raycastTarget = false;
-  panel.m_sizeLerps.emplace_back(SizeLerp(bar, barSize));
+  panel.m_sizeLerps.emplace_back(MinigameParts::OpeningGlide(bar, barSize));
   for (int i = 0; i < slots; ++i) {
     const float x = (static_cast<float>(i) - static_cast<float>(slots - 1) / 2.0f) * (kSlotSize.x + kSlotGap);
     RectTransform& block = UiWidgets::Rect("Slot" + std::to_string(i), bar, {0.5f, 0.5f}, {x, 0.0f}, kSlotSize);
@@ -153,7 +146,7 @@ CollectMinigamePanel& CollectStep::BuildPanel(Transform& parent, int slots) {
     clue.preserveAspect = true;
     clue.raycastTarget = false;
     panel.m_clueSlots.emplace_back(clue);
-    panel.m_sizeLerps.emplace_back(SizeLerp(block, kSlotSize));
+    panel.m_sizeLerps.emplace_back(MinigameParts::OpeningGlide(block, kSlotSize));
   }
   RectTransform& title = UiWidgets::Rect("TitleBar", root, {0.5f, 1.0f}, {0.0f, kTitleY}, kTitleSize);
   Skin::Image(title, "ui/title_bar").raycastTarget = false;

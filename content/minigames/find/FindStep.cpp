@@ -6,6 +6,7 @@
 #include <glm/vec3.hpp>
 
 #include "content/catalogue/CaseFields.h"
+#include "content/minigames/MinigameParts.h"
 #include "content/scenes/Skin.h"
 #include "minigames/find/FindMinigameManager.h"
 #include "minigames/find/FindMinigamePanel.h"
@@ -49,14 +50,6 @@ constexpr float kIconSide = 250.0f;
 constexpr Color kRing{0.96f, 0.73f, 0.26f, 0.9f};
 constexpr float kRingTime = 0.4f;
 
-RectTransformSizeLerp& SizeLerp(RectTransform& rect, glm::vec2 open) {
-  auto& lerp = rect.gameObject().AddComponent<RectTransformSizeLerp>();
-  lerp.m_rect = rect;
-  lerp.m_sizes = {{open.x, 0.0f}, open};
-  lerp.m_damp = 12.0f;
-  return lerp;
-}
-
 // A gold ring that widens and fades where the finger chose, over the buttons.
 std::shared_ptr<platform::Prefab> ChoiceFx(Transform& panel) {
   platform::Ref<Transform> parent(panel);
@@ -79,7 +72,7 @@ void BuildTitle(FindMinigamePanel& panel, RectTransform& root) {
   Skin::Image(bar, "ui/title_bar").raycastTarget = false;
   RectTransform& text = UiWidgets::Rect("Title", bar, {0.5f, 0.5f}, {0.0f, 12.0f}, {860.0f, 120.0f});
   Skin::Label(text, Skin::Term("find_title"), Skin::kTitleSize, Color::White()).raycastTarget = false;
-  panel.m_sizeLerps.emplace_back(SizeLerp(bar, kTitleSize));
+  panel.m_sizeLerps.emplace_back(MinigameParts::OpeningGlide(bar, kTitleSize));
 }
 
 // The evidence photograph on a card, as pinned to the board.
@@ -90,7 +83,7 @@ void BuildPhotograph(FindMinigamePanel& panel, RectTransform& root) {
   auto& photograph = window.gameObject().AddComponent<platform::RawImage>();
   photograph.raycastTarget = false;
   panel.m_evidenceRawImage = photograph;
-  panel.m_sizeLerps.emplace_back(SizeLerp(card, kPhotoCardSize));
+  panel.m_sizeLerps.emplace_back(MinigameParts::OpeningGlide(card, kPhotoCardSize));
 }
 
 // The weapon buttons in a row on a plate near the bottom.
@@ -111,7 +104,7 @@ void BuildWeapons(FindMinigamePanel& panel, RectTransform& root, int buttons) {
     picture.raycastTarget = false;
     button.m_icon = picture;
     panel.m_weapons.emplace_back(button);
-    panel.m_sizeLerps.emplace_back(SizeLerp(rect, kButtonSize));
+    panel.m_sizeLerps.emplace_back(MinigameParts::OpeningGlide(rect, kButtonSize));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/minigames/ChoiceRing.h"
+#include "content/minigames/MinigameParts.h"
 #include "content/scenes/Skin.h"
 #include "platform/core/BuildScope.h"
 #include "platform/core/GameObject.h"
@@ -27,14 +28,6 @@ constexpr float kPortraitSide = 150.0f;
 constexpr glm::vec2 kPlaces[] = {{-230.0f, -110.0f}, {230.0f, -110.0f}, {-230.0f, -560.0f}, {230.0f, -560.0f}};
 constexpr glm::vec4 kCardBorder{24.0f, 24.0f, 24.0f, 24.0f};
 
-RectTransformSizeLerp& SizeLerp(RectTransform& rect, glm::vec2 open) {
-  auto& lerp = rect.gameObject().AddComponent<RectTransformSizeLerp>();
-  lerp.m_rect = rect;
-  lerp.m_sizes = {{open.x, 0.0f}, open};
-  lerp.m_damp = 12.0f;
-  return lerp;
-}
-
 platform::Image& Picture(RectTransform& rect) {
   platform::Image& image = rect.gameObject().AddComponent<platform::Image>();
   image.preserveAspect = true;
@@ -43,12 +36,9 @@ platform::Image& Picture(RectTransform& rect) {
 }
 
 void BuildTitle(ChoiceMinigamePanel& panel, RectTransform& root) {
-  platform::Text& text = Skin::TitlePlate(root, {0.0f, -190.0f}, kTitleWidth, "");
-  text.raycastTarget = false;
-  panel.m_titleText = text;
-  auto& plate = static_cast<RectTransform&>(*text.transform().parent());
-  plate.GetComponent<platform::Image>()->raycastTarget = false;
-  panel.m_sizeLerps.emplace_back(SizeLerp(plate, {kTitleWidth, 150.0f}));
+  const MinigameParts::Banner title = MinigameParts::TitleBanner(root, {0.0f, -190.0f}, kTitleWidth, "");
+  panel.m_titleText = title.text;
+  panel.m_sizeLerps.emplace_back(MinigameParts::OpeningGlide(title.plate, {kTitleWidth, 150.0f}));
 }
 
 void BuildModel(ChoiceMinigamePanel& panel, RectTransform& root) {
@@ -59,7 +49,7 @@ void BuildModel(ChoiceMinigamePanel& panel, RectTransform& root) {
   // A magnifier marks the model apart from the candidates.
   RectTransform& lens = UiWidgets::Rect("Lens", card, {1.0f, 1.0f}, {-20.0f, -20.0f}, {120.0f, 120.0f});
   Skin::Image(lens, "props/magnifier").raycastTarget = false;
-  panel.m_sizeLerps.emplace_back(SizeLerp(card, {kModelSide, kModelSide}));
+  panel.m_sizeLerps.emplace_back(MinigameParts::OpeningGlide(card, {kModelSide, kModelSide}));
 }
 
 void BuildCandidate(ChoiceMinigamePanel& panel, RectTransform& root, int index) {
@@ -80,7 +70,7 @@ void BuildCandidate(ChoiceMinigamePanel& panel, RectTransform& root, int index) 
   RectTransform& label = UiWidgets::Rect("Text", number, {0.5f, 0.5f}, {0.0f, 0.0f}, {76.0f, 60.0f});
   Skin::Label(label, std::to_string(index + 1), Skin::kLabelSize, Color::White()).raycastTarget = false;
   panel.m_choices.emplace_back(button);
-  panel.m_sizeLerps.emplace_back(SizeLerp(rect, {kCandidateSide, kCandidateSide}));
+  panel.m_sizeLerps.emplace_back(MinigameParts::OpeningGlide(rect, {kCandidateSide, kCandidateSide}));
 }
 
 }  // namespace

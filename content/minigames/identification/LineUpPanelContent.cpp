@@ -1,6 +1,7 @@
 #include "content/minigames/identification/LineUpPanelContent.h"
 
 #include "content/minigames/ChoiceRing.h"
+#include "content/minigames/MinigameParts.h"
 #include "content/scenes/Skin.h"
 #include "platform/core/BuildScope.h"
 #include "platform/core/GameObject.h"
@@ -25,20 +26,10 @@ constexpr float kSuspectSide = 420.0f;
 constexpr glm::vec2 kSuspectPlaces[] = {{-230.0f, -20.0f}, {230.0f, -20.0f}, {-230.0f, -500.0f}, {230.0f, -500.0f}};
 constexpr glm::vec4 kCardBorder{24.0f, 24.0f, 24.0f, 24.0f};
 
-RectTransformSizeLerp& SizeLerp(RectTransform& rect, glm::vec2 open) {
-  auto& lerp = rect.gameObject().AddComponent<RectTransformSizeLerp>();
-  lerp.m_rect = rect;
-  lerp.m_sizes = {{open.x, 0.0f}, open};
-  lerp.m_damp = 12.0f;
-  return lerp;
-}
-
 void BuildTitle(LineUpMinigamePanel& panel, RectTransform& root) {
-  platform::Text& text = Skin::TitlePlate(root, {0.0f, -190.0f}, kTitleWidth, Skin::Term("lineup_title"));
-  text.raycastTarget = false;
-  auto& plate = static_cast<RectTransform&>(*text.transform().parent());
-  plate.GetComponent<platform::Image>()->raycastTarget = false;
-  panel.m_sizeLerps.emplace_back(SizeLerp(plate, kTitleSize));
+  const MinigameParts::Banner title =
+      MinigameParts::TitleBanner(root, {0.0f, -190.0f}, kTitleWidth, Skin::Term("lineup_title"));
+  panel.m_sizeLerps.emplace_back(MinigameParts::OpeningGlide(title.plate, kTitleSize));
 }
 
 void BuildClues(LineUpMinigamePanel& panel, RectTransform& root) {
@@ -52,7 +43,7 @@ void BuildClues(LineUpMinigamePanel& panel, RectTransform& root) {
     image.preserveAspect = true;
     image.raycastTarget = false;
     panel.m_clues.emplace_back(image);
-    panel.m_sizeLerps.emplace_back(SizeLerp(card, {kCardSide, kCardSide}));
+    panel.m_sizeLerps.emplace_back(MinigameParts::OpeningGlide(card, {kCardSide, kCardSide}));
   }
 }
 

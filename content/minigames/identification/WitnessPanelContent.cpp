@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/minigames/MinigameParts.h"
 #include "content/scenes/Skin.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/AnimationCurve.h"
@@ -50,16 +51,9 @@ std::shared_ptr<platform::AnimatorController> ClickController() {
 }
 
 void BuildTitle(WitnessMinigamePanel& panel, RectTransform& root) {
-  platform::Text& text = Skin::TitlePlate(root, {0.0f, -190.0f}, kTitleWidth, "");
-  text.raycastTarget = false;
-  panel.m_title = text;
-  auto& plate = static_cast<RectTransform&>(*text.transform().parent());
-  plate.GetComponent<platform::Image>()->raycastTarget = false;
-  auto& lerp = plate.gameObject().AddComponent<RectTransformSizeLerp>();
-  lerp.m_rect = plate;
-  lerp.m_sizes = {{kTitleWidth, 0.0f}, {kTitleWidth, 150.0f}};
-  lerp.m_damp = 12.0f;
-  panel.m_titleSizeLerp = lerp;
+  const MinigameParts::Banner title = MinigameParts::TitleBanner(root, {0.0f, -190.0f}, kTitleWidth, "");
+  panel.m_title = title.text;
+  panel.m_titleSizeLerp = MinigameParts::OpeningGlide(title.plate, {kTitleWidth, 150.0f});
 }
 
 // The opening line, on a dark plate beside its picture.

@@ -7,6 +7,7 @@
 
 #include "content/catalogue/CaseFields.h"
 #include "content/minigames/ChoiceRing.h"
+#include "content/minigames/MinigameParts.h"
 #include "content/scenes/Skin.h"
 #include "minigames/lie_detector/LieDetectorBehaviour.h"
 #include "minigames/lie_detector/LieDetectorCulpritMinigameManager.h"
@@ -73,37 +74,25 @@ constexpr float kButtonCentreY = 0.15f;
 constexpr glm::vec2 kTitleSize{1000.0f, 150.0f};
 constexpr float kTitleTop = -230.0f;
 
-GameObject& Child(const std::string& name, Transform& parent, glm::vec3 position) {
-  GameObject& object = GameObject::Create(name, &parent);
-  object.transform().SetLocalPosition(position);
-  return object;
-}
-
-platform::SpriteRenderer& AddSprite(GameObject& object, const std::string& picture, int order) {
-  auto& renderer = object.AddComponent<platform::SpriteRenderer>();
-  renderer.sprite = platform::Resources::Load<platform::Sprite>(picture);
-  renderer.sortingOrder = order;
-  return renderer;
-}
-
 void PlaceSuspect(Transform& step, const std::string& name, const std::string& picture, float side) {
-  GameObject& suspect = Child(
+  GameObject& suspect = MinigameParts::Child(
       name, step, glm::vec3(side * LieDetectorStep::kSuspectPosition.x, LieDetectorStep::kSuspectPosition.y, 0.0f));
   suspect.transform().SetLocalScale(glm::vec3(kSuspectScale));
-  AddSprite(suspect, picture, kSuspectOrder);
+  MinigameParts::AddSprite(suspect, picture, kSuspectOrder);
 }
 
 // Drops standing on the temples and running down from the brow; shown for the guilty one.
 GameObject& BuildSweat(Transform& step, const std::string& name, float side) {
   const glm::vec3 brow(side * LieDetectorStep::kSuspectPosition.x + kBrow.x,
                        LieDetectorStep::kSuspectPosition.y + kBrow.y, -0.1f);
-  GameObject& sweat = Child(name, step, brow);
+  GameObject& sweat = MinigameParts::Child(name, step, brow);
   for (float temple : {-kTempleX, kTempleX}) {
-    GameObject& drop = Child(temple < 0.0f ? "LeftDrop" : "RightDrop", sweat.transform(), {temple, -0.1f, 0.0f});
+    GameObject& drop =
+        MinigameParts::Child(temple < 0.0f ? "LeftDrop" : "RightDrop", sweat.transform(), {temple, -0.1f, 0.0f});
     drop.transform().SetLocalScale(glm::vec3(kDropScale));
-    AddSprite(drop, "lie_detector/sweat_drop", kSweatOrder);
+    MinigameParts::AddSprite(drop, "lie_detector/sweat_drop", kSweatOrder);
   }
-  GameObject& running = Child("Drops", sweat.transform(), glm::vec3(0.0f));
+  GameObject& running = MinigameParts::Child("Drops", sweat.transform(), glm::vec3(0.0f));
   auto& drops = running.AddComponent<platform::ParticleSystem>();
   drops.useAutoRandomSeed = false;
   drops.randomSeed = side < 0.0f ? 51u : 52u;
@@ -126,7 +115,7 @@ GameObject& BuildSweat(Transform& step, const std::string& name, float side) {
 // The trace: particles born on a line across the paper (the emitter shape stretched along
 // y by the amplitude) flying to the left.
 platform::ParticleSystem& BuildTrace(Transform& polygraph, uint32_t seed) {
-  GameObject& object = Child("Trace", polygraph, kEmitter);
+  GameObject& object = MinigameParts::Child("Trace", polygraph, kEmitter);
   auto& trace = object.AddComponent<platform::ParticleSystem>();
   trace.useAutoRandomSeed = false;
   trace.randomSeed = seed;
@@ -146,20 +135,21 @@ platform::ParticleSystem& BuildTrace(Transform& polygraph, uint32_t seed) {
 // The pen turns about its hinge to look at the trace's head: its picture lies along the
 // direction it looks (+z), turned to face the camera.
 Transform& BuildPen(Transform& polygraph) {
-  GameObject& needle = Child("Needle", polygraph, kHinge);
-  GameObject& arm = Child("Arm", needle.transform(), glm::vec3(0.0f));
+  GameObject& needle = MinigameParts::Child("Needle", polygraph, kHinge);
+  GameObject& arm = MinigameParts::Child("Arm", needle.transform(), glm::vec3(0.0f));
   arm.transform().SetLocalEulerAngles({0.0f, -90.0f, 0.0f});
   arm.transform().SetLocalScale(glm::vec3(kPictureScale));
-  AddSprite(Child("Pen", arm.transform(), {kPenPictureCentre, 0.0f, 0.0f}), "lie_detector/pen", kPenOrder);
+  MinigameParts::AddSprite(MinigameParts::Child("Pen", arm.transform(), {kPenPictureCentre, 0.0f, 0.0f}),
+                           "lie_detector/pen", kPenOrder);
   return needle.transform();
 }
 
 LieDetectorBehaviour& BuildPolygraph(Transform& step, const std::string& name, float side, uint32_t seed) {
-  GameObject& polygraph = Child(
+  GameObject& polygraph = MinigameParts::Child(
       name, step, glm::vec3(side * LieDetectorStep::kPolygraphPosition.x, LieDetectorStep::kPolygraphPosition.y, 0.0f));
-  GameObject& body = Child("Body", polygraph.transform(), glm::vec3(0.0f));
+  GameObject& body = MinigameParts::Child("Body", polygraph.transform(), glm::vec3(0.0f));
   body.transform().SetLocalScale(glm::vec3(kPictureScale));
-  AddSprite(body, "lie_detector/polygraph", kMachineOrder);
+  MinigameParts::AddSprite(body, "lie_detector/polygraph", kMachineOrder);
   auto& detector = polygraph.AddComponent<LieDetectorBehaviour>();
   detector.m_particleSystem = BuildTrace(polygraph.transform(), seed);
   Transform& needle = BuildPen(polygraph.transform());
@@ -183,10 +173,9 @@ Tarvel::UI::PushButton& SuspectButton(RectTransform& root, const std::string& na
 }
 
 void BuildTitle(LieDetectorCulpritMinigamePanel& panel, RectTransform& root) {
-  platform::Text& text = Skin::TitlePlate(root, {0.0f, kTitleTop}, kTitleSize.x, Skin::Term("liedetector_title"));
-  text.raycastTarget = false;
-  auto& bar = static_cast<RectTransform&>(*text.transform().parent());
-  bar.GetComponent<platform::Image>()->raycastTarget = false;
+  RectTransform& bar =
+      MinigameParts::TitleBanner(root, {0.0f, kTitleTop}, kTitleSize.x, Skin::Term("liedetector_title")).plate;
+  // This bar glides open at the glide's own, slower pace.
   auto& glide = bar.gameObject().AddComponent<RectTransformSizeLerp>();
   glide.m_rect = bar;
   glide.m_sizes = {{kTitleSize.x, 0.0f}, kTitleSize};
@@ -208,9 +197,9 @@ LieDetectorCulpritMinigameManager& LieDetectorStep::Build(const LieDetectorStepP
   step.SetActive(false);
   auto& manager = step.AddComponent<LieDetectorCulpritMinigameManager>();
   manager.m_isLeftSuspect = params.isLeftSuspect;
-  GameObject& room = Child("Room", step.transform(), glm::vec3(0.0f, 0.0f, 1.0f));
+  GameObject& room = MinigameParts::Child("Room", step.transform(), glm::vec3(0.0f, 0.0f, 1.0f));
   room.transform().SetLocalScale(glm::vec3(kPictureScale));
-  AddSprite(room, "bg/interrogation", kRoomOrder);
+  MinigameParts::AddSprite(room, "bg/interrogation", kRoomOrder);
   PlaceSuspect(step.transform(), "FirstSuspect", params.leftSuspect, -1.0f);
   PlaceSuspect(step.transform(), "SecondSuspect", params.rightSuspect, 1.0f);
   manager.m_sweatFX = {BuildSweat(step.transform(), "FirstSweat", -1.0f),

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/minigames/MinigameParts.h"
 #include "content/scenes/Skin.h"
 #include "platform/core/BuildScope.h"
 #include "platform/core/GameObject.h"
@@ -37,21 +38,10 @@ platform::Image& Picture(RectTransform& rect, const std::string& sprite, Color c
   return image;
 }
 
-RectTransformSizeLerp& SizeLerp(RectTransform& rect, glm::vec2 open) {
-  auto& lerp = rect.gameObject().AddComponent<RectTransformSizeLerp>();
-  lerp.m_rect = rect;
-  lerp.m_sizes = {{open.x, 0.0f}, open};
-  lerp.m_damp = 12.0f;
-  return lerp;
-}
-
 void BuildTitle(MugshotMinigamePanel& panel, RectTransform& root) {
-  platform::Text& text = Skin::TitlePlate(root, {0.0f, -230.0f}, kTitleSize.x, "");
-  text.raycastTarget = false;
-  panel.m_objectiveText = text;
-  auto& bar = static_cast<RectTransform&>(*text.transform().parent());
-  bar.GetComponent<platform::Image>()->raycastTarget = false;
-  panel.m_sizeLerps.emplace_back(SizeLerp(bar, kTitleSize));
+  const MinigameParts::Banner title = MinigameParts::TitleBanner(root, {0.0f, -230.0f}, kTitleSize.x, "");
+  panel.m_objectiveText = title.text;
+  panel.m_sizeLerps.emplace_back(MinigameParts::OpeningGlide(title.plate, kTitleSize));
 }
 
 // Five bands stacked in the block's middle, each stretched across its own fifth.
@@ -73,7 +63,7 @@ void BuildPreview(MugshotMinigamePanel& panel, RectTransform& root) {
     image.raycastTarget = false;
     *parts[i] = image;
   }
-  panel.m_sizeLerps.emplace_back(SizeLerp(block, kPreviewSize));
+  panel.m_sizeLerps.emplace_back(MinigameParts::OpeningGlide(block, kPreviewSize));
 }
 
 void BuildSwipeGuide(MugshotMinigamePanel& panel, RectTransform& root) {

@@ -7,6 +7,7 @@
 
 #include "app/AssetLookups.h"
 #include "content/catalogue/CaseFields.h"
+#include "content/minigames/MinigameParts.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/AnimationCurve.h"
 #include "platform/anim/AnimatorController.h"
@@ -34,15 +35,9 @@ const std::vector<Color> kStripColors = {
     Color::White(), Color::White(), {0.80f, 0.90f, 1.0f, 1.0f}, {0.62f, 0.66f, 0.72f, 1.0f}};
 constexpr Color kFingerprintGood{0.42f, 0.75f, 0.35f, 1.0f};
 
-GameObject& MakeChild(const std::string& name, Transform& parent, glm::vec3 position = glm::vec3(0.0f)) {
-  GameObject& object = GameObject::Create(name, &parent);
-  object.transform().SetLocalPosition(position);
-  return object;
-}
-
 GameObject& MakeBackground(const std::string& name, const std::string& picture, Transform& parent, int order,
                            bool active) {
-  GameObject& object = MakeChild(name, parent, {0.0f, 0.0f, 1.0f});
+  GameObject& object = MinigameParts::Child(name, parent, {0.0f, 0.0f, 1.0f});
   object.transform().SetLocalScale(glm::vec3(kBackgroundScale));
   auto& renderer = object.AddComponent<platform::SpriteRenderer>();
   renderer.sprite = platform::Resources::Load<platform::Sprite>(picture);
@@ -115,7 +110,7 @@ MugshotMinigameManager& MugshotStep::Build(Transform* parent, const MugshotStepR
   mugshot.m_fingerprintGoodColor = kFingerprintGood;
   if (record.finalFace) mugshot.m_finalFaceSprite = mugshot.m_targetSprite;
 
-  Transform& root = MakeChild("MugshotParent", object.transform()).transform();
+  Transform& root = MinigameParts::Child("MugshotParent", object.transform()).transform();
   BuildBackgrounds(mugshot, root);
   BuildStrips(mugshot, root);
   BuildFinalFace(mugshot, root);
@@ -129,7 +124,7 @@ void MugshotStep::BuildBackgrounds(MugshotMinigameManager& mugshot, Transform& r
   mugshot.m_adnBackground = MakeBackground("AdnBackground", "bg/dna_board", root, -20, false);
   mugshot.m_fingerprintBackground = MakeBackground("FingerprintBackground", "bg/fingerprint_card", root, -20, false);
   // The board the weapon and fingerprint strips lie on.
-  GameObject& board = MakeChild("MugBack", root, {0.0f, kCentreY, 0.5f});
+  GameObject& board = MinigameParts::Child("MugBack", root, {0.0f, kCentreY, 0.5f});
   board.transform().SetLocalScale({kPartWidth + 0.5f, 5.0f * kPartHeight + 0.5f, 1.0f});
   auto& plate = board.AddComponent<platform::MeshRenderer>();
   plate.sortingOrder = -10;
@@ -145,15 +140,16 @@ void MugshotStep::BuildStrips(MugshotMinigameManager& mugshot, Transform& root) 
                                                       &mugshot.m_bottomCollider};
   for (int i = 0; i < MugshotMinigameManager::kStripCount; ++i) {
     const float y = kCentreY + (2.0f - static_cast<float>(i)) * kPartHeight;
-    GameObject& strip = MakeChild(kStripNames[i], root, {0.0f, y, 0.0f});
+    GameObject& strip = MinigameParts::Child(kStripNames[i], root, {0.0f, y, 0.0f});
     auto& collider = strip.AddComponent<platform::BoxCollider2D>();
     collider.size = {2.0f * kSpaceBetweenSlides, kPartHeight};
     *colliders[i] = collider;
     auto shared = std::make_shared<platform::Material>();
     const float band = static_cast<float>(MugshotMinigameManager::kStripCount - 1 - i) / 5.0f;
     for (int q = 0; q < 3; ++q) {
-      GameObject& quad = MakeChild(std::string(kStripNames[i]) + "Part" + std::to_string(q), strip.transform(),
-                                   {static_cast<float>(q - 1) * kSpaceBetweenSlides, 0.0f, 0.0f});
+      GameObject& quad =
+          MinigameParts::Child(std::string(kStripNames[i]) + "Part" + std::to_string(q), strip.transform(),
+                               {static_cast<float>(q - 1) * kSpaceBetweenSlides, 0.0f, 0.0f});
       auto& renderer = quad.AddComponent<platform::MeshRenderer>();
       renderer.quad = {-kPartWidth / 2.0f, -kPartHeight / 2.0f, kPartWidth, kPartHeight};
       renderer.uv = {0.0f, band, 1.0f, 0.2f};
@@ -164,7 +160,7 @@ void MugshotStep::BuildStrips(MugshotMinigameManager& mugshot, Transform& root) 
 }
 
 void MugshotStep::BuildFinalFace(MugshotMinigameManager& mugshot, Transform& root) {
-  GameObject& face = MakeChild("FinalFace", root, {0.0f, kCentreY, 0.2f});
+  GameObject& face = MinigameParts::Child("FinalFace", root, {0.0f, kCentreY, 0.2f});
   // Turned away until the final flip brings it round to face the player.
   face.transform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
   auto& renderer = face.AddComponent<platform::MeshRenderer>();
@@ -177,7 +173,7 @@ void MugshotStep::BuildFinalFace(MugshotMinigameManager& mugshot, Transform& roo
   mugshot.m_finalFaceRenderer = renderer;
   mugshot.m_finalFaceAnimator = animator;
   // The sparkle over the finished picture.
-  GameObject& found = MakeChild("FaceFoundFX", root, {0.0f, kCentreY + 2.6f * kPartHeight, -0.5f});
+  GameObject& found = MinigameParts::Child("FaceFoundFX", root, {0.0f, kCentreY + 2.6f * kPartHeight, -0.5f});
   auto& stamp = found.AddComponent<platform::SpriteRenderer>();
   stamp.sprite = platform::Resources::Load<platform::Sprite>("icons/check");
   stamp.sortingOrder = 10;
@@ -186,10 +182,10 @@ void MugshotStep::BuildFinalFace(MugshotMinigameManager& mugshot, Transform& roo
 }
 
 void MugshotStep::BuildTutorial(MugshotMinigameManager& mugshot, Transform& root) {
-  GameObject& tuto = MakeChild("Tuto", root, {0.0f, kCentreY - kPartHeight, -0.5f});
+  GameObject& tuto = MinigameParts::Child("Tuto", root, {0.0f, kCentreY - kPartHeight, -0.5f});
   // An older hand quad that the mugshot switches off when it starts.
-  MakeChild("Swipe", tuto.transform()).AddComponent<platform::MeshRenderer>();
-  GameObject& hand = MakeChild("Hand", tuto.transform());
+  MinigameParts::Child("Swipe", tuto.transform()).AddComponent<platform::MeshRenderer>();
+  GameObject& hand = MinigameParts::Child("Hand", tuto.transform());
   auto& picture = hand.AddComponent<platform::SpriteRenderer>();
   picture.sprite = platform::Resources::Load<platform::Sprite>("icons/hand");
   picture.sortingOrder = 10;

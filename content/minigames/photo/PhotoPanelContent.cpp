@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/minigames/MinigameParts.h"
 #include "content/scenes/Skin.h"
 #include "platform/core/BuildScope.h"
 #include "platform/core/GameObject.h"
@@ -30,14 +31,6 @@ platform::Image& Picture(RectTransform& rect, const std::string& sprite, Color c
   return image;
 }
 
-RectTransformSizeLerp& SizeLerp(RectTransform& rect, glm::vec2 open) {
-  auto& lerp = rect.gameObject().AddComponent<RectTransformSizeLerp>();
-  lerp.m_rect = rect;
-  lerp.m_sizes = {{open.x, 0.0f}, open};
-  lerp.m_damp = 12.0f;
-  return lerp;
-}
-
 // An instant photo: the frame, the photograph in its window, a check mark at its corner.
 void BuildSlot(PhotoMinigamePanel& panel, RectTransform& bar, int i, int slots) {
   const float x = (static_cast<float>(i) - static_cast<float>(slots - 1) / 2.0f) * (kSlotSize.x + kSlotGap);
@@ -53,7 +46,7 @@ void BuildSlot(PhotoMinigamePanel& panel, RectTransform& bar, int i, int slots) 
   panel.m_evidenceRawSlots.emplace_back(photo);
   RectTransform& check = UiWidgets::Rect("Check", block, {1.0f, 0.0f}, {-20.0f, 30.0f}, {96.0f, 96.0f});
   panel.m_checkMarks.emplace_back(Picture(check, "icons/check"));
-  panel.m_sizeLerps.emplace_back(SizeLerp(block, kSlotSize));
+  panel.m_sizeLerps.emplace_back(MinigameParts::OpeningGlide(block, kSlotSize));
 }
 
 void BuildGuide(PhotoMinigamePanel& panel, RectTransform& root) {
@@ -76,7 +69,7 @@ PhotoMinigamePanel& PhotoPanelContent::Build(platform::Transform& parent, int sl
   RectTransform& bar =
       UiWidgets::Rect("EvidenceBar", rect, {0.5f, 0.0f}, {0.0f, Skin::kBannerClearance + kBarSize.y / 2.0f}, kBarSize);
   Skin::Plate(bar, 0.85f);
-  panel.m_sizeLerps.emplace_back(SizeLerp(bar, kBarSize));
+  panel.m_sizeLerps.emplace_back(MinigameParts::OpeningGlide(bar, kBarSize));
   for (int i = 0; i < slots; ++i) BuildSlot(panel, bar, i, slots);
   BuildGuide(panel, rect);
   root.SetActive(false);

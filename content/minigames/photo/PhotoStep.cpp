@@ -5,6 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include "content/catalogue/CaseFields.h"
+#include "content/minigames/MinigameParts.h"
 #include "minigames/photo/ScanCamera.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/AnimationCurve.h"
@@ -29,19 +30,6 @@ using platform::Transform;
 // Backgrounds are drawn at one picture pixel per window pixel: 96 pixels a unit.
 constexpr float kBackgroundScale = 100.0f / 96.0f;
 constexpr float kEvidenceRadius = 0.45f;
-
-GameObject& MakeChild(const std::string& name, Transform& parent, glm::vec3 position = glm::vec3(0.0f)) {
-  GameObject& object = GameObject::Create(name, &parent);
-  object.transform().SetLocalPosition(position);
-  return object;
-}
-
-platform::SpriteRenderer& MakeSprite(GameObject& object, const std::string& picture, int order) {
-  auto& renderer = object.AddComponent<platform::SpriteRenderer>();
-  renderer.sprite = platform::Resources::Load<platform::Sprite>(picture);
-  renderer.sortingOrder = order;
-  return renderer;
-}
 
 // A pulse while "scanning" is on, and a quick pop on "Take".
 std::shared_ptr<platform::AnimatorController> FocusController(const std::string& name, float pulse) {
@@ -76,10 +64,10 @@ PhotoMinigameManager& PhotoStep::Build(Transform* parent, const PhotoStepRecord&
   platform::BuildScope build;
   GameObject& object = GameObject::Create("Photo", parent);
   auto& photo = object.AddComponent<PhotoMinigameManager>();
-  Transform& root = MakeChild("PhotoParent", object.transform()).transform();
-  GameObject& background = MakeChild("Background", root, {0.0f, 0.0f, 1.0f});
+  Transform& root = MinigameParts::Child("PhotoParent", object.transform()).transform();
+  GameObject& background = MinigameParts::Child("Background", root, {0.0f, 0.0f, 1.0f});
   background.transform().SetLocalScale(glm::vec3(kBackgroundScale));
-  MakeSprite(background, record.background, -20);
+  MinigameParts::AddSprite(background, record.background, -20);
   int number = 0;
   for (const PhotoEvidenceRecord& evidence : record.evidences) {
     photo.m_evidences.emplace_back(BuildEvidence(root, evidence, number++));
@@ -91,12 +79,12 @@ PhotoMinigameManager& PhotoStep::Build(Transform* parent, const PhotoStepRecord&
 
 PhotoEvidence& PhotoStep::BuildEvidence(Transform& root, const PhotoEvidenceRecord& record, int number) {
   GameObject& object =
-      MakeChild("Evidence" + std::to_string(number), root, {record.position.x, record.position.y, 0.0f});
+      MinigameParts::Child("Evidence" + std::to_string(number), root, {record.position.x, record.position.y, 0.0f});
   object.tag = PhotoEvidence::kTag;
   auto& collider = object.AddComponent<platform::CircleCollider2D>();
   collider.radius = kEvidenceRadius;
   auto& evidence = object.AddComponent<PhotoEvidence>();
-  evidence.spriteRenderer = MakeSprite(object, record.picture, 0);
+  evidence.spriteRenderer = MinigameParts::AddSprite(object, record.picture, 0);
   evidence.index = record.renderTextureIndex;
   auto& animator = object.AddComponent<platform::Animator>();
   animator.runtimeAnimatorController = FocusController("PhotoEvidence", 1.08f);
@@ -105,9 +93,9 @@ PhotoEvidence& PhotoStep::BuildEvidence(Transform& root, const PhotoEvidenceReco
 }
 
 void PhotoStep::BuildViewfinder(PhotoMinigameManager& photo, Transform& root) {
-  GameObject& object = MakeChild("Viewfinder", root, {0.0f, 0.0f, -0.5f});
+  GameObject& object = MinigameParts::Child("Viewfinder", root, {0.0f, 0.0f, -0.5f});
   object.layer = kViewfinderLayer;
-  MakeSprite(object, "props/viewfinder", 20);
+  MinigameParts::AddSprite(object, "props/viewfinder", 20);
   object.AddComponent<platform::Rigidbody2D>().bodyType = platform::RigidbodyType2D::Kinematic;
   auto& trigger = object.AddComponent<platform::CircleCollider2D>();
   trigger.isTrigger = true;
@@ -121,7 +109,7 @@ void PhotoStep::BuildViewfinder(PhotoMinigameManager& photo, Transform& root) {
 
 // A close-up camera that draws only when asked to, into one photograph at a time.
 void PhotoStep::BuildPhotoCamera(PhotoMinigameManager& photo, Transform& root) {
-  GameObject& object = MakeChild("PhotoEvidenceCamera", root, {0.0f, 0.0f, -3.0f});
+  GameObject& object = MinigameParts::Child("PhotoEvidenceCamera", root, {0.0f, 0.0f, -3.0f});
   auto& camera = object.AddComponent<platform::Camera>();
   camera.orthographicSize = kPhotoHalfHeight;
   camera.cullingMask = ~(int32_t{1} << kViewfinderLayer);

@@ -5,6 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include "content/catalogue/CaseFields.h"
+#include "content/minigames/MinigameParts.h"
 #include "minigames/reveal_brush/RevealBrushMinigameManager.h"
 #include "minigames/reveal_brush/RevealBrushMinigamePanel.h"
 #include "platform/core/Color.h"
@@ -47,13 +48,6 @@ constexpr Color kSparkle{1.0f, 0.82f, 0.40f, 1.0f};
 // The revealed traces end in the palette's gold, which reads on the white card and on DNA.
 constexpr Color kHighlight{0.96f, 0.73f, 0.26f, 1.0f};
 constexpr float kRevealFxLife = 0.8f;
-
-platform::SpriteRenderer& AddSprite(GameObject& object, const std::string& picture, int order) {
-  auto& renderer = object.AddComponent<platform::SpriteRenderer>();
-  renderer.sprite = platform::Resources::Load<platform::Sprite>(picture);
-  renderer.sortingOrder = order;
-  return renderer;
-}
 
 platform::ParticleSystem& MakePowder(const std::string& name, Transform& parent, float rate, float size) {
   GameObject& object = GameObject::Create(name, &parent);
@@ -105,7 +99,7 @@ std::shared_ptr<platform::Prefab> RevealFx() {
 void BuildBrush(RevealBrushMinigameManager& manager, Transform& step) {
   GameObject& container = GameObject::Create("Brush", &step);
   GameObject& pivot = GameObject::Create("RotationPivot", &container.transform());
-  AddSprite(GameObject::Create("BrushPicture", &pivot.transform()), "props/brush", kBrushOrder);
+  MinigameParts::AddSprite(GameObject::Create("BrushPicture", &pivot.transform()), "props/brush", kBrushOrder);
   GameObject& tip = GameObject::Create("Detection", &pivot.transform());
   tip.transform().SetLocalPosition(kBristles);
   manager.m_brushContainer = container.transform();
@@ -119,12 +113,13 @@ void BuildTraces(RevealBrushMinigameManager& manager, const RevealBrushStepParam
   GameObject& clue = GameObject::Create("Clue", &step);
   GameObject& surface = GameObject::Create("Surface", &clue.transform());
   surface.transform().SetLocalScale(glm::vec3(kSurfaceScale));
-  AddSprite(surface, params.surface, kSurfaceOrder);
+  MinigameParts::AddSprite(surface, params.surface, kSurfaceOrder);
   for (size_t i = 0; i < params.traces.size(); ++i) {
     GameObject& trace = GameObject::Create("Trace" + std::to_string(i), &clue.transform());
     trace.transform().SetLocalPosition(glm::vec3(params.traces[i].position, 0.0f));
     trace.transform().SetLocalScale(glm::vec3(kTraceScale));
-    manager.m_fingerprintsSpriteRenderer.push_back(AddSprite(trace, params.traces[i].picture, kTraceOrder));
+    manager.m_fingerprintsSpriteRenderer.push_back(
+        MinigameParts::AddSprite(trace, params.traces[i].picture, kTraceOrder));
   }
   manager.m_clue = clue.transform();
 }

@@ -6,6 +6,7 @@
 
 #include "content/catalogue/CaseFields.h"
 #include "content/minigames/ChoiceRing.h"
+#include "content/minigames/MinigameParts.h"
 #include "minigames/scan/ScanCulpritMinigameManager.h"
 #include "minigames/scan/ScanCulpritMinigamePanel.h"
 #include "platform/anim/Tweens.h"
@@ -42,19 +43,12 @@ constexpr float kScannerScale = 0.8f;
 constexpr float kDesignPerUnit = 192.0f;
 constexpr float kButtonSide = 2.1f * kDesignPerUnit;
 
-platform::SpriteRenderer& AddSprite(GameObject& object, const std::string& picture, int order) {
-  auto& renderer = object.AddComponent<platform::SpriteRenderer>();
-  renderer.sprite = platform::Resources::Load<platform::Sprite>(picture);
-  renderer.sortingOrder = order;
-  return renderer;
-}
-
 void PlaceSuspect(Transform& step, const std::string& name, const std::string& picture, float side) {
   GameObject& suspect = GameObject::Create(name, &step);
   suspect.transform().SetLocalPosition(
       glm::vec3(side * ScanCulpritStep::kSuspectPosition.x, ScanCulpritStep::kSuspectPosition.y, 0.0f));
   suspect.transform().SetLocalScale(glm::vec3(kSuspectScale));
-  AddSprite(suspect, picture, kSuspectOrder);
+  MinigameParts::AddSprite(suspect, picture, kSuspectOrder);
 }
 
 Tarvel::UI::PushButton& SuspectButton(platform::RectTransform& root, const std::string& name, float side) {
@@ -79,13 +73,13 @@ ScanCulpritMinigameManager& ScanCulpritStep::Build(const ScanCulpritStepParams& 
   manager.m_weaponSprite = platform::Resources::Load<platform::Sprite>(params.weapon);
   GameObject& room = GameObject::Create("Room", &step.transform());
   room.transform().SetLocalScale(glm::vec3(kRoomScale));
-  AddSprite(room, "bg/interrogation", kRoomOrder);
+  MinigameParts::AddSprite(room, "bg/interrogation", kRoomOrder);
   PlaceSuspect(step.transform(), "LeftSuspect", params.leftSuspect, -1.0f);
   PlaceSuspect(step.transform(), "RightSuspect", params.rightSuspect, 1.0f);
   GameObject& scanner = GameObject::Create("Scanner", &step.transform());
   scanner.transform().SetLocalPosition({0.0f, -3.4f, 0.0f});
   scanner.transform().SetLocalScale(glm::vec3(kScannerScale));
-  AddSprite(scanner, "props/uv_light", kScannerOrder);
+  MinigameParts::AddSprite(scanner, "props/uv_light", kScannerOrder);
   manager.m_scannerTransform = scanner.transform();
   return manager;
 }

@@ -5,6 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include "content/catalogue/CaseFields.h"
+#include "content/minigames/MinigameParts.h"
 #include "minigames/scan/ScanMinigameManager.h"
 #include "minigames/scan/ScanMinigamePanel.h"
 #include "minigames/scan/Scanner.h"
@@ -49,13 +50,6 @@ constexpr float kHideTime = 0.3f;
 constexpr Color kGaugeInk{0.17f, 0.18f, 0.26f, 1.0f};  // the palette's ink
 constexpr Color kPlate{1.0f, 0.96f, 0.88f, 1.0f};      // its cream
 
-platform::SpriteRenderer& AddSprite(GameObject& object, const std::string& picture, int order) {
-  auto& renderer = object.AddComponent<platform::SpriteRenderer>();
-  renderer.sprite = platform::Resources::Load<platform::Sprite>(picture);
-  renderer.sortingOrder = order;
-  return renderer;
-}
-
 // The scanner shrinks away once the scan is complete.
 std::shared_ptr<platform::AnimatorController> HideController() {
   auto hide = std::make_shared<platform::AnimationClip>("ScannerHide", kHideTime);
@@ -73,7 +67,7 @@ std::shared_ptr<platform::AnimatorController> HideController() {
 Scanner& BuildScanner(Transform& step, ScanMinigamePanel& panel) {
   GameObject& object = GameObject::Create("Scanner", &step);
   object.transform().SetLocalScale(glm::vec3(kScannerScale, kScannerScale, 1.0f));
-  AddSprite(object, "props/scanner", kScannerOrder);
+  MinigameParts::AddSprite(object, "props/scanner", kScannerOrder);
   object.AddComponent<platform::Rigidbody2D>().bodyType = platform::RigidbodyType2D::Kinematic;
   auto& window = object.AddComponent<platform::CircleCollider2D>();
   window.isTrigger = true;
@@ -94,12 +88,12 @@ Scanner& BuildScanner(Transform& step, ScanMinigamePanel& panel) {
 void BuildScene(const ScanStepParams& params, Transform& step) {
   GameObject& scene = GameObject::Create("Scene", &step);
   scene.transform().SetLocalScale(glm::vec3(kSceneScale));
-  AddSprite(scene, params.scene, kSceneOrder);
+  MinigameParts::AddSprite(scene, params.scene, kSceneOrder);
   for (size_t i = 0; i < params.props.size(); ++i) {
     GameObject& prop = GameObject::Create("Prop" + std::to_string(i), &step);
     prop.transform().SetLocalPosition(glm::vec3(params.props[i].position, 0.0f));
     prop.transform().SetLocalScale(glm::vec3(kPropScale));
-    AddSprite(prop, params.props[i].picture, kPropOrder);
+    MinigameParts::AddSprite(prop, params.props[i].picture, kPropOrder);
     // The scanner passes over a prop as over anything else: it is no evidence.
     prop.AddComponent<platform::CircleCollider2D>().radius = 0.8f;
   }
