@@ -13,21 +13,18 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/ui/RectTransform.h"
-#include "support/MinigameWorld.h"
+#include "support/MinigameTest.h"
 
 namespace dnatest {
 
-class AnalyseDNAFixture : public testing::Test {
+class AnalyseDNAFixture : public support::MinigameTest {
  protected:
   void SetUp() override {
     m_panel = nullptr;
     dna = nullptr;
-    m_world = std::make_unique<support::MinigameWorld>();
+    MinigameTest::SetUp();
     platform::Random::InitState(1234);
   }
-  void TearDown() override { m_world.reset(); }
-
-  support::MinigameWorld& world() { return *m_world; }
 
   // The panel of the case's analyse DNA steps (one for all of them, as in the main scene).
   AnalyseDNAMinigamePanel& Panel() {
@@ -82,7 +79,6 @@ class AnalyseDNAFixture : public testing::Test {
   AnalyseDNAMinigameManager* dna = nullptr;
 
  private:
-  std::unique_ptr<support::MinigameWorld> m_world;
   AnalyseDNAMinigamePanel* m_panel = nullptr;
 };
 

@@ -11,17 +11,14 @@
 #include "minigames/draw/DrawMinigameManager.h"
 #include "minigames/draw/DrawMinigamePanel.h"
 #include "platform/core/GameObject.h"
-#include "support/MinigameWorld.h"
+#include "support/MinigameTest.h"
 
 namespace drawtest {
 
 const glm::vec2 kScreenCentre{270.0f, 480.0f};
 
-class DrawFixture : public testing::Test {
+class DrawFixture : public support::MinigameTest {
  protected:
-  void SetUp() override { m_world = std::make_unique<support::MinigameWorld>(); }
-  void TearDown() override { m_world.reset(); }
-
   // The step and its panel, not started yet.
   DrawMinigameManager& Build(const content::DrawStepParams& params = {}) {
     panel = &world().AddPanel(content::DrawStep::BuildPanel(world().canvas()));
@@ -36,7 +33,6 @@ class DrawFixture : public testing::Test {
     return *draw;
   }
 
-  support::MinigameWorld& world() { return *m_world; }
   void Frames(int count) { world().world().Step(count); }
   void Seconds(double seconds) { world().world().StepSeconds(seconds); }
   // A finger put down (or lifted) and the frame in which the game first sees it.
@@ -57,9 +53,6 @@ class DrawFixture : public testing::Test {
 
   DrawMinigameManager* draw = nullptr;
   DrawMinigamePanel* panel = nullptr;
-
- private:
-  std::unique_ptr<support::MinigameWorld> m_world;
 };
 
 }  // namespace drawtest

@@ -21,21 +21,19 @@
 #include "platform/core/FindObjects.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
-#include "support/MinigameWorld.h"
+#include "support/MinigameTest.h"
 #include "ui/AutoDestroy.h"
 
 namespace findtest {
 
-class FindFixture : public testing::Test {
+class FindFixture : public support::MinigameTest {
  protected:
   void SetUp() override {
-    m_world = std::make_unique<support::MinigameWorld>();
+    MinigameTest::SetUp();
     ApplicationManager::assets()->photoEvidencesRenderTexture = {"PhotoEvidence0", "PhotoEvidence1", "PhotoEvidence2",
                                                                  "PhotoEvidence3"};
   }
-  void TearDown() override { m_world.reset(); }
 
-  support::MinigameWorld& world() { return *m_world; }
   void Step(int frames = 1) { world().world().Step(frames); }
   void StepSeconds(double seconds) { world().world().StepSeconds(seconds); }
 
@@ -78,9 +76,6 @@ class FindFixture : public testing::Test {
   FindMinigamePanel* findPanel = nullptr;
   CollectMinigameManager* collect = nullptr;
   CollectMinigamePanel* collectPanel = nullptr;
-
- private:
-  std::unique_ptr<support::MinigameWorld> m_world;
 };
 
 }  // namespace findtest

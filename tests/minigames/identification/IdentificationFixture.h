@@ -29,20 +29,18 @@
 #include "platform/core/Resources.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
-#include "support/MinigameWorld.h"
+#include "support/MinigameTest.h"
 #include "ui/AutoDestroy.h"
 
 namespace identificationtest {
 
-class IdentificationFixture : public testing::Test {
+class IdentificationFixture : public support::MinigameTest {
  protected:
   void SetUp() override {
-    m_world = std::make_unique<support::MinigameWorld>();
+    MinigameTest::SetUp();
     RegisterPictures();
   }
-  void TearDown() override { m_world.reset(); }
 
-  support::MinigameWorld& world() { return *m_world; }
   void Step(int frames = 1) { world().world().Step(frames); }
   void StepSeconds(double seconds) { world().world().StepSeconds(seconds); }
 
@@ -121,7 +119,6 @@ class IdentificationFixture : public testing::Test {
     }
   }
 
-  std::unique_ptr<support::MinigameWorld> m_world;
 };
 
 }  // namespace identificationtest

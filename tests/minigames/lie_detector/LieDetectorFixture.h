@@ -11,18 +11,13 @@
 #include "minigames/lie_detector/LieDetectorCulpritMinigamePanel.h"
 #include "platform/core/Time.h"
 #include "platform/ui/RectTransform.h"
-#include "support/MinigameWorld.h"
+#include "support/MinigameTest.h"
 
 namespace lietest {
 
-class LieDetectorFixture : public testing::Test {
+class LieDetectorFixture : public support::MinigameTest {
  protected:
   static constexpr double kFrame = 1.0 / 60.0;
-
-  void SetUp() override { m_world = std::make_unique<support::MinigameWorld>(); }
-  void TearDown() override { m_world.reset(); }
-
-  support::MinigameWorld& world() { return *m_world; }
 
   LieDetectorCulpritMinigameManager& Start(bool guiltyOnTheLeft) {
     content::LieDetectorStepParams params;
@@ -57,7 +52,6 @@ class LieDetectorFixture : public testing::Test {
   LieDetectorCulpritMinigameManager* step = nullptr;
 
  private:
-  std::unique_ptr<support::MinigameWorld> m_world;
   double m_start = 0.0;
 };
 

@@ -11,60 +11,29 @@
 #include <glm/vec2.hpp>
 
 #include "app/AssetLookups.h"
-#include "content/Content.h"
 #include "content/minigames/mugshot/MugshotPanelContent.h"
 #include "content/minigames/mugshot/MugshotStep.h"
-#include "game/AMinigameManager.h"
 #include "game/FXManager.h"
-#include "game/InputManager.h"
 #include "game/Level.h"
-#include "game/SlideArea.h"
 #include "minigames/mugshot/MugshotMinigameManager.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
-#include "platform/core/Screen.h"
-#include "platform/device/RecordingHaptics.h"
-#include "platform/render/Camera.h"
 #include "platform/render/Texture2D.h"
-#include "platform/setup/DeviceServices.h"
-#include "platform/setup/EngineSetup.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UiWidgets.h"
-#include "support/Finger.h"
-#include "support/StepDriver.h"
-#include "support/TestWorld.h"
+#include "support/StepFixture.h"
 
 namespace mugshottest {
 
-using support::StepDriver;
-
-class MugshotFixture : public ::testing::Test {
- public:
-  static constexpr int kWidth = 720;
-  static constexpr int kHeight = 1280;
-  static constexpr float kPixelsPerUnit = 128.0f;
-
+class MugshotFixture : public support::StepFixture {
  protected:
-  MugshotFixture() : devices(platform::DeviceServices::Scripted()) {
-    platform::Engine::Provide<platform::DeviceServices>(&devices);
-    support::TestWorldOptions options;
-    options.registerContent = content::RegisterAll;
-    world = std::make_unique<support::TestWorld>(options);
-    platform::EngineSetup::InstallStandardSystems(world->engine(), {});
-    platform::Screen::SetSize(kWidth, kHeight);
+  MugshotFixture() {
     RegisterPictures();
-    BuildScene();
-    AMinigameManager::onFinishedDelay->Add([this](bool win) { results.push_back(win); });
-    finger = std::make_unique<support::Finger>(*world);
-  }
-  ~MugshotFixture() override {
-    world.reset();
-    platform::Engine::Provide<platform::DeviceServices>(nullptr);
+    BuildScene([this](platform::Transform& canvas) -> Tarvel::UI::AUIPanel& {
+      panel = &content::MugshotPanelContent::Build(canvas);
+      MugshotMinigameManager::attachedUI = panel;
+      return *panel;
+    });
   }
 
   // Builds the step (inactive, as a level holds it) from the record.
@@ -87,9 +56,6 @@ class MugshotFixture : public ::testing::Test {
     world->StepSeconds(MugshotMinigameManager::kStartUpBlockSeconds + 0.05);
   }
 
-  glm::vec2 ScreenOf(glm::vec2 point) const {
-    return glm::vec2(kWidth / 2.0f, kHeight / 2.0f) + point * kPixelsPerUnit;
-  }
   glm::vec2 StripPoint(int strip) const {
     const glm::vec3 centre = mugshot->StripCollider(strip)->bounds().center;
     return ScreenOf({centre.x, centre.y});
@@ -120,17 +86,8 @@ class MugshotFixture : public ::testing::Test {
     for (int i = 0; i < 10 && mugshot->CurrentSprite(strip) != mugshot->m_targetSprite; ++i) Swipe(strip, -200.0f);
   }
 
-  const std::vector<platform::HapticImpact>& Haptics() const {
-    return static_cast<platform::RecordingHaptics&>(*devices.haptics).Played();
-  }
-
-  platform::DeviceServices devices;
-  std::unique_ptr<support::TestWorld> world;
-  std::unique_ptr<support::Finger> finger;
   MugshotMinigamePanel* panel = nullptr;
   MugshotMinigameManager* mugshot = nullptr;
-  StepDriver* driver = nullptr;
-  std::vector<bool> results;
   glm::vec2 held{0.0f};
 
  private:
@@ -148,26 +105,6 @@ class MugshotFixture : public ::testing::Test {
         add(AssetLookups::FingerPrintSpritePath(i));
       }
     }
-  }
-
-  void BuildScene() {
-    platform::GameObject& camera = platform::GameObject::Create("Main Camera");
-    camera.tag = "MainCamera";
-    camera.transform().SetPosition({0.0f, 0.0f, -3.0f});
-    camera.AddComponent<platform::Camera>().orthographicSize = 5.0f;
-    // The case's pointer service reads the finger from an input surface under the panels.
-    platform::GameObject::Create("EventSystem").AddComponent<platform::EventSystem>();
-    platform::GameObject& canvas = platform::GameObject::CreateWith<platform::RectTransform>("Canvas");
-    canvas.AddComponent<platform::Canvas>();
-    canvas.AddComponent<platform::GraphicRaycaster>();
-    platform::RectTransform& surface = platform::UiWidgets::Stretched("SlideArea", canvas.transform());
-    platform::GameObject::Create("InputManager").AddComponent<InputManager>().m_slideArea =
-        surface.gameObject().AddComponent<SlideArea>();
-    panel = &content::MugshotPanelContent::Build(canvas.transform());
-    MugshotMinigameManager::attachedUI = panel;
-    // The HUD opens the step's panel when the step starts.
-    AMinigameManager::onInit->Add([this](Tarvel::UI::TypeKey, int32_t) { panel->gameObject().SetActive(true); });
-    driver = &platform::GameObject::Create("Level").AddComponent<StepDriver>();
   }
 };
 

@@ -11,63 +11,32 @@
 #include <glm/vec2.hpp>
 
 #include "app/ApplicationManager.h"
-#include "content/Content.h"
 #include "content/minigames/photo/PhotoPanelContent.h"
 #include "content/minigames/photo/PhotoStep.h"
-#include "game/AMinigameManager.h"
 #include "game/FXManager.h"
-#include "game/InputManager.h"
 #include "game/Level.h"
-#include "game/SlideArea.h"
 #include "minigames/photo/PhotoMinigameManager.h"
 #include "minigames/photo/ScanCamera.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Screen.h"
-#include "platform/device/RecordingHaptics.h"
-#include "platform/render/Camera.h"
-#include "platform/setup/DeviceServices.h"
-#include "platform/setup/EngineSetup.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UiWidgets.h"
-#include "support/Finger.h"
-#include "support/StepDriver.h"
-#include "support/TestWorld.h"
+#include "support/StepFixture.h"
 
 namespace phototest {
 
-using support::StepDriver;
-
-class PhotoFixture : public ::testing::Test {
- public:
-  static constexpr int kWidth = 720;
-  static constexpr int kHeight = 1280;
-  static constexpr float kPixelsPerUnit = 128.0f;
-
+class PhotoFixture : public support::StepFixture {
  protected:
-  PhotoFixture() : devices(platform::DeviceServices::Scripted()) {
-    platform::Engine::Provide<platform::DeviceServices>(&devices);
-    support::TestWorldOptions options;
-    options.registerContent = content::RegisterAll;
-    world = std::make_unique<support::TestWorld>(options);
-    platform::EngineSetup::InstallStandardSystems(world->engine(), {});
-    platform::Screen::SetSize(kWidth, kHeight);
+  PhotoFixture() {
     world->engine().LoadSceneNow(0);
     world->StepUntil([] { return ApplicationManager::currentScene() == "MainScene"; }, 100, 0.0);
     // The main panel hands out the scene's panels when it starts; ours is set after that. The
     // hub's screens keep out of the way of the step's finger, as they do behind a case.
     world->StepUntil([] { return PhotoMinigameManager::attachedUI->get() != nullptr; }, 100);
     platform::GameObject::Find("Canvas/Panels/MainPanel")->SetActive(false);
-    BuildScene();
-    AMinigameManager::onFinishedDelay->Add([this](bool win) { results.push_back(win); });
-    finger = std::make_unique<support::Finger>(*world);
-  }
-  ~PhotoFixture() override {
-    world.reset();
-    platform::Engine::Provide<platform::DeviceServices>(nullptr);
+    BuildScene([this](platform::Transform& canvas) -> Tarvel::UI::AUIPanel& {
+      panel = &content::PhotoPanelContent::Build(canvas, 3);
+      PhotoMinigameManager::attachedUI = panel;
+      return *panel;
+    });
   }
 
   // Three evidences whose photographs go into textures in another order than the list's.
@@ -93,9 +62,7 @@ class PhotoFixture : public ::testing::Test {
   ScanCamera& Viewfinder() const { return *photo->m_scanCameraTransform->GetComponent<ScanCamera>(); }
   glm::vec3 ViewfinderAt() const { return photo->m_scanCameraTransform->position(); }
 
-  glm::vec2 ScreenOf(glm::vec2 point) const {
-    return glm::vec2(kWidth / 2.0f, kHeight / 2.0f) + point * kPixelsPerUnit;
-  }
+  using StepFixture::ScreenOf;
   glm::vec2 ScreenOf(const PhotoEvidence& evidence) const {
     const glm::vec3 at = evidence.transform().position();
     return ScreenOf(glm::vec2(at.x, at.y));
@@ -127,39 +94,10 @@ class PhotoFixture : public ::testing::Test {
     world->StepUntil([&] { return evidence.alreadyTaken; }, 120);
   }
 
-  const std::vector<platform::HapticImpact>& Haptics() const {
-    return static_cast<platform::RecordingHaptics&>(*devices.haptics).Played();
-  }
-
-  platform::DeviceServices devices;
-  std::unique_ptr<support::TestWorld> world;
-  std::unique_ptr<support::Finger> finger;
   PhotoMinigamePanel* panel = nullptr;
   PhotoMinigameManager* photo = nullptr;
-  StepDriver* driver = nullptr;
-  std::vector<bool> results;
 
  private:
-  void BuildScene() {
-    platform::GameObject& camera = platform::GameObject::Create("Main Camera");
-    camera.tag = "MainCamera";
-    camera.transform().SetPosition({0.0f, 0.0f, -3.0f});
-    camera.AddComponent<platform::Camera>().orthographicSize = 5.0f;
-    // The case's pointer service reads the finger from an input surface under the panels.
-    platform::GameObject::Create("EventSystem").AddComponent<platform::EventSystem>();
-    platform::GameObject& canvas = platform::GameObject::CreateWith<platform::RectTransform>("Canvas");
-    canvas.AddComponent<platform::Canvas>();
-    canvas.AddComponent<platform::GraphicRaycaster>();
-    platform::RectTransform& surface = platform::UiWidgets::Stretched("SlideArea", canvas.transform());
-    platform::GameObject::Create("InputManager").AddComponent<InputManager>().m_slideArea =
-        surface.gameObject().AddComponent<SlideArea>();
-    panel = &content::PhotoPanelContent::Build(canvas.transform(), 3);
-    PhotoMinigameManager::attachedUI = panel;
-    // The HUD opens the step's panel when the step starts.
-    AMinigameManager::onInit->Add([this](Tarvel::UI::TypeKey, int32_t) { panel->gameObject().SetActive(true); });
-    driver = &platform::GameObject::Create("Level").AddComponent<StepDriver>();
-  }
-
   bool m_down = false;
   glm::vec2 m_last{0.0f};
 };

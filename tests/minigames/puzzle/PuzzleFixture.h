@@ -16,17 +16,12 @@
 #include "minigames/puzzle/PuzzleMinigamePanel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
-#include "support/MinigameWorld.h"
+#include "support/MinigameTest.h"
 
 namespace puzzletest {
 
-class PuzzleFixture : public testing::Test {
+class PuzzleFixture : public support::MinigameTest {
  protected:
-  void SetUp() override { m_world = std::make_unique<support::MinigameWorld>(); }
-  void TearDown() override { m_world.reset(); }
-
-  support::MinigameWorld& world() { return *m_world; }
-
   PuzzleMinigameManager& Start(const content::PuzzleStepParams& params = {}) {
     panel = &world().AddPanel(content::PuzzleStep::BuildPanel(world().canvas()));
     PuzzleMinigameManager::attachedUI = panel;
@@ -45,7 +40,7 @@ class PuzzleFixture : public testing::Test {
 
   // The finger down at a world point, a frame for the step to see it.
   void Press(glm::vec2 at) {
-    finger().Down(Screen(at));
+    world().finger().Down(Screen(at));
     world().world().Step();
     m_at = at;
   }
@@ -53,14 +48,14 @@ class PuzzleFixture : public testing::Test {
   void MoveTo(glm::vec2 to, int moves = 4) {
     const glm::vec2 from = m_at;
     for (int i = 1; i <= moves; ++i) {
-      finger().MoveTo(Screen(from + (to - from) * (static_cast<float>(i) / static_cast<float>(moves))));
+      world().finger().MoveTo(Screen(from + (to - from) * (static_cast<float>(i) / static_cast<float>(moves))));
       world().world().Step();
     }
     m_at = to;
   }
   // Lifted, a frame for the step to see it.
   void Lift() {
-    finger().Up(Screen(m_at));
+    world().finger().Up(Screen(m_at));
     world().world().Step();
   }
   void Carry(glm::vec2 from, glm::vec2 to) {
@@ -73,13 +68,6 @@ class PuzzleFixture : public testing::Test {
   PuzzleMinigamePanel* panel = nullptr;
 
  private:
-  support::Finger& finger() {
-    if (!m_finger) m_finger = std::make_unique<support::Finger>(world().world());
-    return *m_finger;
-  }
-
-  std::unique_ptr<support::MinigameWorld> m_world;
-  std::unique_ptr<support::Finger> m_finger;
   glm::vec2 m_at{0.0f};
 };
 

@@ -12,18 +12,15 @@
 #include "minigames/reveal_brush/RevealBrushMinigameManager.h"
 #include "minigames/reveal_brush/RevealBrushMinigamePanel.h"
 #include "platform/core/GameObject.h"
-#include "support/MinigameWorld.h"
+#include "support/MinigameTest.h"
 
 namespace revealbrushtest {
 
 constexpr double kFrame = 0.25;
 const glm::vec2 kScreenCentre{270.0f, 480.0f};
 
-class RevealBrushFixture : public testing::Test {
+class RevealBrushFixture : public support::MinigameTest {
  protected:
-  void SetUp() override { m_world = std::make_unique<support::MinigameWorld>(); }
-  void TearDown() override { m_world.reset(); }
-
   // Builds the step with traces at these points (world units from the origin) and starts it.
   RevealBrushMinigameManager& Start(std::vector<glm::vec2> traces, BrushType type = BrushType::Fingerprint) {
     content::RevealBrushStepParams params;
@@ -37,7 +34,6 @@ class RevealBrushFixture : public testing::Test {
     return *manager;
   }
 
-  support::MinigameWorld& world() { return *m_world; }
   void Frames(int count) { world().world().Step(count, kFrame); }
   const Fingerprint& trace(size_t index) const { return manager->fingerprints().at(index); }
   float alpha(size_t index) const { return trace(index).spriteRenderer->color.a; }
@@ -47,9 +43,6 @@ class RevealBrushFixture : public testing::Test {
   bool brushingSound() const { return AudioMrg::instance()->IsPlaying("brushing"); }
 
   RevealBrushMinigameManager* manager = nullptr;
-
- private:
-  std::unique_ptr<support::MinigameWorld> m_world;
 };
 
 }  // namespace revealbrushtest

@@ -15,17 +15,12 @@
 #include "minigames/rotate/RotateMinigamePanel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
-#include "support/MinigameWorld.h"
+#include "support/MinigameTest.h"
 
 namespace rotatetest {
 
-class RotateFixture : public testing::Test {
+class RotateFixture : public support::MinigameTest {
  protected:
-  void SetUp() override { m_world = std::make_unique<support::MinigameWorld>(); }
-  void TearDown() override { m_world.reset(); }
-
-  support::MinigameWorld& world() { return *m_world; }
-
   // Started, and a frame on so that the step has started.
   RotateMinigameManager& Start(const content::RotateStepParams& params = {}) {
     panel = &world().AddPanel(content::RotateStep::BuildPanel(world().canvas()));
@@ -42,17 +37,17 @@ class RotateFixture : public testing::Test {
   // The finger down left of the middle, a frame for the step to see it.
   void Press() {
     m_at = {-1.5f, -1.0f};
-    finger().Down(AutoPlayFinger::ScreenOf(m_at));
+    world().finger().Down(AutoPlayFinger::ScreenOf(m_at));
     world().world().Step();
   }
   // One frame's drag by `units` of the pointer service, the finger still down.
   void DragBy(glm::vec2 units) {
     m_at += units;
-    finger().MoveTo(AutoPlayFinger::ScreenOf(m_at));
+    world().finger().MoveTo(AutoPlayFinger::ScreenOf(m_at));
     world().world().Step();
   }
   void Lift() {
-    finger().Up(AutoPlayFinger::ScreenOf(m_at));
+    world().finger().Up(AutoPlayFinger::ScreenOf(m_at));
     world().world().Step();
   }
   // Pointer units that turn the glass by `degrees` at the step's rate.
@@ -62,13 +57,6 @@ class RotateFixture : public testing::Test {
   RotateMinigamePanel* panel = nullptr;
 
  private:
-  support::Finger& finger() {
-    if (!m_finger) m_finger = std::make_unique<support::Finger>(world().world());
-    return *m_finger;
-  }
-
-  std::unique_ptr<support::MinigameWorld> m_world;
-  std::unique_ptr<support::Finger> m_finger;
   glm::vec2 m_at{0.0f};
 };
 

@@ -15,17 +15,12 @@
 #include "minigames/scan/ScanMinigamePanel.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
-#include "support/MinigameWorld.h"
+#include "support/MinigameTest.h"
 
 namespace scantest {
 
-class ScanFixture : public testing::Test {
+class ScanFixture : public support::MinigameTest {
  protected:
-  void SetUp() override { m_world = std::make_unique<support::MinigameWorld>(); }
-  void TearDown() override { m_world.reset(); }
-
-  support::MinigameWorld& world() { return *m_world; }
-
   // The scan step with its evidence at `evidence` and a prop (no evidence) at `prop`; the
   // scanner waits at the setting's start point.
   ScanMinigameManager& StartScan(ScanType type = ScanType::Fingerprint, glm::vec2 evidence = {1.0f, 1.5f},
@@ -67,9 +62,6 @@ class ScanFixture : public testing::Test {
   static constexpr glm::vec3 kScannerStart{0.0f, -3.0f, -1.0f};
   ScanMinigameManager* scan = nullptr;
   ScanCulpritMinigameManager* suspect = nullptr;
-
- private:
-  std::unique_ptr<support::MinigameWorld> m_world;
 };
 
 }  // namespace scantest
