@@ -28,6 +28,7 @@
 #include "platform/setup/EngineSetup.h"
 #include "platform/ui/RectTransform.h"
 #include "support/TestWorld.h"
+#include "tests/render/GameScreen.h"
 #include "ui/MainSceneUIManager.h"
 #include "ui/PushButton.h"
 
@@ -39,28 +40,13 @@ using Tarvel::Scene::MainScene::UI::FamousPanel;
 
 constexpr double kFrame = 1.0 / 30.0;
 
-class CollectionScreens {
+class CollectionScreens : public picturetest::GameScreen {
  public:
   explicit CollectionScreens(const std::string& language)
-      : m_device(platform::SdlRenderDevice::CreateOffscreen(540, 960)),
-        m_text(platform::AssetPaths::FontPath()),
-        m_devices(platform::DeviceServices::Scripted()) {
-    platform::Engine::Provide<platform::DeviceServices>(&m_devices);
-    support::TestWorldOptions options;
-    options.registerContent = content::RegisterAll;
-    m_world = std::make_unique<support::TestWorld>(options);
-    platform::Localization::SetLanguage(language);
-    platform::Engine& engine = m_world->engine();
-    platform::EngineSetup::InstallStandardSystems(engine, {nullptr, m_device.get(), &m_text, &m_images, nullptr});
-    engine.AddSystem(std::make_shared<Qx::PublisherMessagePump>());
-    platform::Engine::Find<platform::RenderSystem>()->onFrameDrawn.Add([this] { m_shot = m_device->ReadPixels({}); });
-    engine.LoadSceneNow(0);
+      : GameScreen(platform::DeviceServices::Scripted(), {.language = language}) {
+    m_world->engine().LoadSceneNow(0);
     m_world->StepUntil([] { return MainSceneManager::Current() != nullptr; }, 30, 0.0);
     m_world->Step(2, kFrame);
-  }
-  ~CollectionScreens() {
-    m_world.reset();
-    platform::Engine::Provide<platform::DeviceServices>(nullptr);
   }
 
   Tarvel::UI::MainSceneUIManager& ui() { return *MainSceneManager::Current()->mainUIManager(); }
@@ -79,27 +65,11 @@ class CollectionScreens {
 
   // The last frame, written beside the build for a person to look at.
   const PixelBuffer& Shot(const std::string& name) {
-    const std::string folder = std::string(DETECTIVE_BINARY_DIR) + "/collection_screens";
-    std::filesystem::create_directories(folder);
-    platform::SdlImageLoader::SavePng(folder + "/" + name + "_" + platform::Localization::GetLanguage() + ".png",
-                                      m_shot);
+    Save("collection_screens", name + "_" + platform::Localization::GetLanguage() + ".png");
     return m_shot;
   }
   // The pixel at the middle of a UI rectangle.
-  Color32 At(const platform::Component& object) const {
-    auto corners = static_cast<const platform::RectTransform&>(object.transform()).GetWorldCorners();
-    const int x = static_cast<int>((corners[0].x + corners[2].x) / 2.0f);
-    const int y = static_cast<int>((corners[0].y + corners[2].y) / 2.0f);
-    return m_shot.At(x, m_shot.height() - 1 - y);
-  }
-
- private:
-  std::unique_ptr<platform::SdlRenderDevice> m_device;
-  platform::SdlTextRasterizer m_text;
-  platform::SdlImageLoader m_images;
-  platform::DeviceServices m_devices;
-  std::unique_ptr<support::TestWorld> m_world;
-  PixelBuffer m_shot;
+  Color32 At(const platform::Component& object) const { return AtMiddleOf(object.transform()); }
 };
 
 bool Near(Color32 a, Color32 b, int tolerance = 12) {

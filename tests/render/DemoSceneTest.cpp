@@ -32,6 +32,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/TestWorld.h"
+#include "tests/render/GameScreen.h"
 
 using platform::Color32;
 using platform::GameObject;
@@ -70,34 +71,15 @@ bool Near(Color32 a, Color32 b, int tolerance = 3) {
 // One run of the demonstration scene, drawn off screen as the headless program draws it.
 // With a desktop host the simulated ads are installed over it; otherwise the scripted
 // host answers every ad as `ads` says.
-class DemoRun {
+class DemoRun : public picturetest::GameScreen {
  public:
   explicit DemoRun(platform::AdsMode ads = platform::AdsMode::Ready, bool desktopHost = false)
-      : m_device(platform::SdlRenderDevice::CreateOffscreen(540, 960)),
-        m_text(platform::AssetPaths::FontPath()),
-        m_devices(platform::DeviceServices::Scripted({}, ads)) {
-    if (desktopHost) {
-      platform::PublisherSettings settings;
-      settings.rewardedAds = {Constant::winPopup_xCoin};
-      m_devices.publisher =
-          std::make_unique<platform::DesktopPublisherHost>(std::shared_ptr<platform::JsonLineSink>{}, settings);
-    }
-    platform::Engine::Provide<platform::DeviceServices>(&m_devices);
-    support::TestWorldOptions options;
-    options.registerContent = content::RegisterAll;
-    m_world = std::make_unique<support::TestWorld>(options);
+      : GameScreen(Devices(ads, desktopHost), {}) {
     platform::Engine& engine = m_world->engine();
-    platform::EngineSetup::InstallStandardSystems(engine, {nullptr, m_device.get(), &m_text, &m_images, nullptr});
-    engine.AddSystem(std::make_shared<Qx::PublisherMessagePump>());
-    platform::Engine::Find<platform::RenderSystem>()->onFrameDrawn.Add([this] { m_shot = m_device->ReadPixels({}); });
     if (desktopHost) {
       platform::PublisherOverlay::Install(engine, static_cast<platform::DesktopPublisherHost&>(*m_devices.publisher));
     }
     engine.LoadSceneNow(engine.scenes().IndexOf(content::DemoScene::kName));
-  }
-  ~DemoRun() {
-    m_world.reset();
-    platform::Engine::Provide<platform::DeviceServices>(nullptr);
   }
 
   void Step(int frames = 1) { m_world->Step(frames); }
@@ -112,20 +94,17 @@ class DemoRun {
     Step();
   }
 
-  const PixelBuffer& shot() const { return m_shot; }
-  // The last frame's pixel at a screen point (pixels from the bottom-left).
-  Color32 At(glm::vec2 screen) const {
-    return m_shot.At(static_cast<int>(screen.x), m_shot.height() - 1 - static_cast<int>(screen.y));
-  }
-
  private:
-  // The devices outlive the engine, as the program's do.
-  std::unique_ptr<platform::SdlRenderDevice> m_device;
-  platform::SdlTextRasterizer m_text;
-  platform::SdlImageLoader m_images;
-  platform::DeviceServices m_devices;
-  std::unique_ptr<support::TestWorld> m_world;
-  PixelBuffer m_shot;
+  static platform::DeviceServices Devices(platform::AdsMode ads, bool desktopHost) {
+    platform::DeviceServices devices = platform::DeviceServices::Scripted({}, ads);
+    if (desktopHost) {
+      platform::PublisherSettings settings;
+      settings.rewardedAds = {Constant::winPopup_xCoin};
+      devices.publisher =
+          std::make_unique<platform::DesktopPublisherHost>(std::shared_ptr<platform::JsonLineSink>{}, settings);
+    }
+    return devices;
+  }
 };
 
 PixelBuffer DrawFrames(int frames) {

@@ -36,6 +36,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/TestWorld.h"
+#include "tests/render/GameScreen.h"
 #include "tests/render/SkinFace.h"
 #include "ui/MainSceneUIManager.h"
 
@@ -65,27 +66,12 @@ bool Near(Color32 a, Color32 b, int tolerance) {
 }
 
 // The boot and the main scene on the off-screen software renderer, 540 x 960.
-class MainSceneRun {
+class MainSceneRun : public picturetest::GameScreen {
  public:
   explicit MainSceneRun(const std::string& language = "en")
-      : m_device(platform::SdlRenderDevice::CreateOffscreen(540, 960)),
-        m_text(platform::AssetPaths::FontPath()),
-        m_devices(platform::DeviceServices::Scripted()) {
-    platform::Engine::Provide<platform::DeviceServices>(&m_devices);
-    support::TestWorldOptions options;
-    options.registerContent = content::RegisterAll;
-    m_world = std::make_unique<support::TestWorld>(options);
-    platform::Engine& engine = m_world->engine();
-    platform::EngineSetup::InstallStandardSystems(engine, {nullptr, m_device.get(), &m_text, &m_images, nullptr});
-    engine.AddSystem(std::make_shared<Qx::PublisherMessagePump>());
-    platform::Engine::Find<platform::RenderSystem>()->onFrameDrawn.Add([this] { m_shot = m_device->ReadPixels({}); });
-    platform::Localization::SetLanguage(language);
-    engine.LoadSceneNow(0);
+      : GameScreen(platform::DeviceServices::Scripted(), {.language = language}) {
+    m_world->engine().LoadSceneNow(0);
     m_world->Step(60);
-  }
-  ~MainSceneRun() {
-    m_world.reset();
-    platform::Engine::Provide<platform::DeviceServices>(nullptr);
   }
 
   void Step(int frames = 1) { m_world->Step(frames); }
@@ -95,9 +81,6 @@ class MainSceneRun {
     Step();
     platform::Engine::Find<platform::InputSystem>()->InjectPointerUp(0, at);
     Step(30);
-  }
-  Color32 At(glm::vec2 screen) const {
-    return m_shot.At(static_cast<int>(screen.x), m_shot.height() - 1 - static_cast<int>(screen.y));
   }
   // How many pixels of the box are within `tolerance` of `colour`.
   int CountNear(const ScreenBox& box, Color32 colour, int tolerance) const {
@@ -110,11 +93,7 @@ class MainSceneRun {
     return count;
   }
   // Kept in the build folder (pictures/NAME) to be looked at.
-  bool Save(const std::string& name) const {
-    const std::string folder = std::string(DETECTIVE_BINARY_DIR) + "/pictures";
-    std::filesystem::create_directories(folder);
-    return platform::SdlImageLoader::SavePng(folder + "/" + name, m_shot);
-  }
+  bool Save(const std::string& name) const { return GameScreen::Save("pictures", name); }
   platform::DeviceServices& devices() { return m_devices; }
   platform::TextRasterizer& text() { return m_text; }
   Tarvel::UI::MainSceneUIManager& ui() { return *MainSceneManager::Current()->mainUIManager(); }
@@ -125,14 +104,6 @@ class MainSceneRun {
     panel->SetupPanel();
     Step(60);
   }
-
- private:
-  std::unique_ptr<platform::SdlRenderDevice> m_device;
-  platform::SdlTextRasterizer m_text;
-  platform::SdlImageLoader m_images;
-  platform::DeviceServices m_devices;
-  std::unique_ptr<support::TestWorld> m_world;
-  PixelBuffer m_shot;
 };
 
 TEST(MainScene, TheMainPanelShowsItsSkin) {

@@ -46,6 +46,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/TestWorld.h"
+#include "tests/render/GameScreen.h"
 
 namespace {
 
@@ -53,38 +54,20 @@ using platform::Color32;
 using platform::PixelBuffer;
 
 // One showcase scene drawn off screen as the headless program draws it.
-class SceneRun {
+class SceneRun : public picturetest::GameScreen {
  public:
   SceneRun(const std::string& scene, const std::string& language)
-      : m_device(platform::SdlRenderDevice::CreateOffscreen(540, 960)),
-        m_text(platform::AssetPaths::FontPath()),
-        m_devices(platform::DeviceServices::Scripted()) {
-    platform::Engine::Provide<platform::DeviceServices>(&m_devices);
-    support::TestWorldOptions options;
-    options.registerContent = content::RegisterAll;
-    m_world = std::make_unique<support::TestWorld>(options);
+      : GameScreen(platform::DeviceServices::Scripted(), {.language = language, .publisherAnswers = false}) {
     platform::Engine& engine = m_world->engine();
-    platform::EngineSetup::InstallStandardSystems(engine, {nullptr, m_device.get(), &m_text, &m_images, nullptr});
-    platform::Engine::Find<platform::RenderSystem>()->onFrameDrawn.Add([this] { m_shot = m_device->ReadPixels({}); });
-    platform::Localization::SetLanguage(language);
     engine.LoadSceneNow(engine.scenes().IndexOf(scene));
-  }
-  ~SceneRun() {
-    m_world.reset();
-    platform::Engine::Provide<platform::DeviceServices>(nullptr);
   }
 
   void Step(int frames = 1) { m_world->Step(frames); }
   bool StepUntil(const std::function<bool()>& condition, int frames) { return m_world->StepUntil(condition, frames); }
-  const PixelBuffer& shot() const { return m_shot; }
   // The last frame's pixel at a world point of the main camera.
   Color32 AtWorld(glm::vec3 world) const {
     const glm::vec3 screen = platform::Camera::main()->WorldToScreenPoint(world);
     return At({screen.x, screen.y});
-  }
-  // The last frame's pixel at a screen point (pixels from the bottom-left).
-  Color32 At(glm::vec2 screen) const {
-    return m_shot.At(static_cast<int>(screen.x), m_shot.height() - 1 - static_cast<int>(screen.y));
   }
   // The mean brightness (0..255) of a UI rectangle, inside its edges.
   float Brightness(const std::string& path) const {
@@ -102,21 +85,7 @@ class SceneRun {
     }
     return count ? sum / static_cast<float>(count) : -1.0f;
   }
-  void Save(const std::string& name) const {
-    const std::string folder = std::string(DETECTIVE_BINARY_DIR) + "/screenshots";
-    std::filesystem::create_directories(folder);
-    platform::SdlImageLoader::SavePng(folder + "/" + name + ".png", m_shot);
-  }
-  bool ready() const { return m_device != nullptr; }
-
- private:
-  // The devices outlive the engine, as the program's do.
-  std::unique_ptr<platform::SdlRenderDevice> m_device;
-  platform::SdlTextRasterizer m_text;
-  platform::SdlImageLoader m_images;
-  platform::DeviceServices m_devices;
-  std::unique_ptr<support::TestWorld> m_world;
-  PixelBuffer m_shot;
+  void Save(const std::string& name) const { GameScreen::Save("screenshots", name + ".png"); }
 };
 
 template <class T>
