@@ -4,6 +4,7 @@
 #include "platform/core/Resources.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/UiWidgets.h"
 
 namespace content {
 
@@ -36,6 +37,16 @@ MinigameParts::Banner MinigameParts::TitleBanner(platform::RectTransform& root, 
   auto& plate = static_cast<platform::RectTransform&>(*label.transform().parent());
   plate.GetComponent<platform::Image>()->raycastTarget = false;
   return {label, plate};
+}
+
+MinigameParts::Banner MinigameParts::TitleRibbon(platform::RectTransform& root, float y, const std::string& label,
+                                                 const std::string& text) {
+  platform::RectTransform& bar = platform::UiWidgets::Rect("TitleBar", root, {0.5f, 1.0f}, {0.0f, y}, kRibbonSize);
+  Skin::Image(bar, "ui/title_bar").raycastTarget = false;
+  platform::RectTransform& area = platform::UiWidgets::Rect(label, bar, {0.5f, 0.5f}, {0.0f, 12.0f}, {860.0f, 120.0f});
+  platform::Text& title = Skin::Label(area, text, Skin::kTitleSize, platform::Color::White());
+  title.raycastTarget = false;
+  return {title, bar};
 }
 
 }  // namespace content

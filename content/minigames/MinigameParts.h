@@ -18,8 +18,10 @@ class MinigameParts {
  public:
   // How quickly a bar or block of a minigame screen opens: a share of the way per second.
   static constexpr float kOpeningDamp = 12.0f;
+  static constexpr glm::vec2 kRibbonSize{1024.0f, 192.0f};
 
-  // The skin's title plate and its text; neither takes touches, which go to the scene.
+  // A title's text and the plate or bar it lies on; neither takes touches, which go to the
+  // scene.
   struct Banner {
     platform::Text& text;
     platform::RectTransform& plate;
@@ -34,6 +36,9 @@ class MinigameParts {
   static RectTransformSizeLerp& OpeningGlide(platform::RectTransform& rect, glm::vec2 open);
   // The title banner under `root`, placed as the skin's title plate is.
   static Banner TitleBanner(platform::RectTransform& root, glm::vec2 position, float width, const std::string& text);
+  // The ribbon across the top of a screen, `y` below its top edge: the title bar picture and
+  // on it a label object named `label` showing `text`.
+  static Banner TitleRibbon(platform::RectTransform& root, float y, const std::string& label, const std::string& text);
 };
 
 }  // namespace content

@@ -44,7 +44,6 @@ using platform::Transform;
 using platform::UiWidgets;
 
 constexpr float kBackgroundScale = 100.0f / 96.0f;
-constexpr glm::vec2 kTitleSize{1024.0f, 192.0f};
 constexpr glm::vec2 kSlotSize{240.0f, 240.0f};
 constexpr float kSlotGap = 30.0f;
 constexpr float kSparkSeconds = 0.5f;
@@ -148,10 +147,7 @@ CollectMinigamePanel& CollectStep::BuildPanel(Transform& parent, int slots) {
     panel.m_clueSlots.emplace_back(clue);
     panel.m_sizeLerps.emplace_back(MinigameParts::OpeningGlide(block, kSlotSize));
   }
-  RectTransform& title = UiWidgets::Rect("TitleBar", root, {0.5f, 1.0f}, {0.0f, kTitleY}, kTitleSize);
-  Skin::Image(title, "ui/title_bar").raycastTarget = false;
-  RectTransform& text = UiWidgets::Rect("Title", title, {0.5f, 0.5f}, {0.0f, 12.0f}, {860.0f, 120.0f});
-  Skin::Label(text, Skin::Term("collect_title"), Skin::kTitleSize, Color::White()).raycastTarget = false;
+  MinigameParts::TitleRibbon(root, kTitleY, "Title", Skin::Term("collect_title"));
   root.gameObject().SetActive(false);
   return panel;
 }

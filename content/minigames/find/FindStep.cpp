@@ -41,7 +41,6 @@ using platform::UiWidgets;
 constexpr float kBackgroundScale = 100.0f / 96.0f;
 // Clear of the case HUD's buttons at the top corners.
 constexpr float kTitleY = -400.0f;
-constexpr glm::vec2 kTitleSize{1024.0f, 192.0f};
 constexpr glm::vec2 kPhotoCardSize{640.0f, 640.0f};
 constexpr float kPhotoSide = 540.0f;
 constexpr glm::vec2 kButtonSize{300.0f, 300.0f};
@@ -68,11 +67,8 @@ std::shared_ptr<platform::Prefab> ChoiceFx(Transform& panel) {
 }
 
 void BuildTitle(FindMinigamePanel& panel, RectTransform& root) {
-  RectTransform& bar = UiWidgets::Rect("TitleBar", root, {0.5f, 1.0f}, {0.0f, kTitleY}, kTitleSize);
-  Skin::Image(bar, "ui/title_bar").raycastTarget = false;
-  RectTransform& text = UiWidgets::Rect("Title", bar, {0.5f, 0.5f}, {0.0f, 12.0f}, {860.0f, 120.0f});
-  Skin::Label(text, Skin::Term("find_title"), Skin::kTitleSize, Color::White()).raycastTarget = false;
-  panel.m_sizeLerps.emplace_back(MinigameParts::OpeningGlide(bar, kTitleSize));
+  RectTransform& bar = MinigameParts::TitleRibbon(root, kTitleY, "Title", Skin::Term("find_title")).plate;
+  panel.m_sizeLerps.emplace_back(MinigameParts::OpeningGlide(bar, MinigameParts::kRibbonSize));
 }
 
 // The evidence photograph on a card, as pinned to the board.

@@ -7,6 +7,7 @@
 #include <glm/vec3.hpp>
 
 #include "content/catalogue/CaseFields.h"
+#include "content/minigames/MinigameParts.h"
 #include "content/scenes/Skin.h"
 #include "minigames/puzzle/PuzzleMinigameManager.h"
 #include "minigames/puzzle/PuzzleMinigamePanel.h"
@@ -156,20 +157,8 @@ PuzzleMinigamePanel& PuzzleStep::BuildPanel(Transform& canvas) {
   platform::BuildScope build;
   platform::RectTransform& root = platform::UiWidgets::Stretched("PuzzleMinigamePanel", canvas);
   auto& panel = root.gameObject().AddComponent<PuzzleMinigamePanel>();
-  platform::RectTransform& bar =
-      platform::UiWidgets::Rect("TitleBar", root, {0.5f, 1.0f}, {0.0f, -250.0f}, {1024.0f, 192.0f});
-  auto& ribbon = bar.gameObject().AddComponent<platform::Image>();
-  ribbon.sprite = platform::Resources::Load<platform::Sprite>("ui/title_bar");
-  ribbon.raycastTarget = false;
-  platform::RectTransform& label =
-      platform::UiWidgets::Rect("Title", bar, {0.5f, 0.5f}, {0.0f, 12.0f}, {860.0f, 120.0f});
-  platform::Text& title = Skin::Label(label, Skin::Term("puzzle_title"), Skin::kTitleSize, Color::White());
-  title.raycastTarget = false;
-  auto& glide = bar.gameObject().AddComponent<RectTransformSizeLerp>();
-  glide.m_rect = bar;
-  glide.m_sizes = {{1024.0f, 0.0f}, {1024.0f, 192.0f}};
-  glide.m_damp = 12.0f;
-  panel.m_titleSizeLerp = glide;
+  platform::RectTransform& bar = MinigameParts::TitleRibbon(root, -250.0f, "Title", Skin::Term("puzzle_title")).plate;
+  panel.m_titleSizeLerp = MinigameParts::OpeningGlide(bar, MinigameParts::kRibbonSize);
   root.gameObject().SetActive(false);
   return panel;
 }

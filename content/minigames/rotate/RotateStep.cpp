@@ -8,6 +8,7 @@
 #include <glm/vec2.hpp>
 
 #include "content/catalogue/CaseFields.h"
+#include "content/minigames/MinigameParts.h"
 #include "content/scenes/Skin.h"
 #include "minigames/rotate/RotateMinigameManager.h"
 #include "minigames/rotate/RotateMinigamePanel.h"
@@ -159,21 +160,9 @@ RotateMinigamePanel& RotateStep::BuildPanel(Transform& canvas) {
   platform::BuildScope build;
   platform::RectTransform& root = platform::UiWidgets::Stretched("RotateMinigamePanel", canvas);
   auto& panel = root.gameObject().AddComponent<RotateMinigamePanel>();
-  platform::RectTransform& bar =
-      platform::UiWidgets::Rect("TitleBar", root, {0.5f, 1.0f}, {0.0f, -250.0f}, {1024.0f, 192.0f});
-  auto& ribbon = bar.gameObject().AddComponent<platform::Image>();
-  ribbon.sprite = platform::Resources::Load<platform::Sprite>("ui/title_bar");
-  ribbon.raycastTarget = false;
-  platform::RectTransform& label =
-      platform::UiWidgets::Rect("Objective", bar, {0.5f, 0.5f}, {0.0f, 12.0f}, {860.0f, 120.0f});
-  platform::Text& objective = Skin::Label(label, "", Skin::kTitleSize, Color::White());
-  objective.raycastTarget = false;
-  panel.m_objectiveText = objective;
-  auto& glide = bar.gameObject().AddComponent<RectTransformSizeLerp>();
-  glide.m_rect = bar;
-  glide.m_sizes = {{1024.0f, 0.0f}, {1024.0f, 192.0f}};
-  glide.m_damp = 12.0f;
-  panel.m_titleSizeLerp = glide;
+  const MinigameParts::Banner objective = MinigameParts::TitleRibbon(root, -250.0f, "Objective", "");
+  panel.m_objectiveText = objective.text;
+  panel.m_titleSizeLerp = MinigameParts::OpeningGlide(objective.plate, MinigameParts::kRibbonSize);
   // The hint: a hand swinging left and right over a plate that says what to do.
   platform::RectTransform& hint =
       platform::UiWidgets::Rect("DragHint", root, {0.5f, 0.0f}, {0.0f, 300.0f}, {900.0f, 220.0f});
