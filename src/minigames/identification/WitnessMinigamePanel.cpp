@@ -1,7 +1,7 @@
 #include "minigames/identification/WitnessMinigamePanel.h"
 
 #include "game/FXManager.h"
-#include "platform/core/Rect.h"
+#include "game/PictureStrips.h"
 #include "platform/core/Utf8.h"
 #include "ui/Vibration.h"
 
@@ -40,7 +40,7 @@ void WitnessMinigamePanel::NextClue() {
   for (int i = 0; i < kStripCount; ++i) {
     platform::Image* part = parts[static_cast<size_t>(i)];
     if (!part) continue;
-    part->sprite = StripOf(clue.image, i);
+    part->sprite = PictureStrips::StripOf(clue.image, i, kStripCount);
     const bool hidden = partly && !clue.partsActive[static_cast<size_t>(i)];
     part->color = hidden ? kHiddenPartColor : platform::Color::White();
   }
@@ -61,15 +61,3 @@ void WitnessMinigamePanel::ShowStrips(bool shown) {
   }
 }
 
-std::shared_ptr<platform::Sprite> WitnessMinigamePanel::StripOf(const std::shared_ptr<platform::Sprite>& picture,
-                                                                int strip) {
-  if (!picture || !picture->texture) return picture;
-  const platform::Rect& whole = picture->rect;
-  const float height = whole.height / kStripCount;
-  // Sprite areas count rows from the bottom: the top strip frames the highest band.
-  const platform::Rect band{whole.x, whole.y + height * static_cast<float>(kStripCount - 1 - strip), whole.width,
-                            height};
-  auto part = platform::Sprite::Create(picture->texture, band, {0.5f, 0.5f}, picture->pixelsPerUnit);
-  part->name = picture->name;
-  return part;
-}

@@ -62,8 +62,6 @@ class WitnessMinigamePanel : public Tarvel::UI::AUIPanel {
   int currentClue() const { return m_currentClue; }
 
  private:
-  // The band of the picture that strip `strip` (0 at the top) frames.
-  static std::shared_ptr<platform::Sprite> StripOf(const std::shared_ptr<platform::Sprite>& picture, int strip);
   void ShowStrips(bool shown);
 
   std::vector<Clue> m_clues;

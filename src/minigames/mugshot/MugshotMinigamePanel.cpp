@@ -1,25 +1,13 @@
 #include "minigames/mugshot/MugshotMinigamePanel.h"
 
-#include <cctype>
-
-#include "platform/core/Rect.h"
+#include "game/PictureStrips.h"
+#include "platform/core/Utf8.h"
 #include "ui/SizeLerpOpening.h"
-
-namespace {
-
-// The objective is shown in capitals; Chinese has none, so only Latin letters change.
-std::string UpperCased(std::string text) {
-  for (char& c : text) {
-    if (static_cast<unsigned char>(c) < 0x80) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  }
-  return text;
-}
-
-}  // namespace
 
 void MugshotMinigamePanel::Init(const std::shared_ptr<platform::Sprite>& targetSprite, const std::string& objectiveText,
                                 const std::vector<bool>& activeParts, MugshotType mugshotType) {
-  if (platform::Text* text = m_objectiveText.get()) text->text = UpperCased(objectiveText);
+  // The objective is shown in capitals; Chinese has none, so only Latin letters change.
+  if (platform::Text* text = m_objectiveText.get()) text->text = platform::Utf8::ToUpper(objectiveText);
   if (platform::Image* background = m_previewBackground.get()) {
     background->color = ColorFor(m_previewBackgroundColors, mugshotType);
   }
@@ -28,7 +16,8 @@ void MugshotMinigamePanel::Init(const std::shared_ptr<platform::Sprite>& targetS
   for (int i = 0; i < kStripCount; ++i) {
     platform::Image* part = parts[static_cast<size_t>(i)];
     if (!part) continue;
-    part->sprite = StripOf(targetSprite, i);
+    // Each preview strip shows its own fifth of the target, top to bottom.
+    part->sprite = PictureStrips::StripOf(targetSprite, i, kStripCount);
     const bool hidden = activeParts.size() >= static_cast<size_t>(kStripCount) && !activeParts[static_cast<size_t>(i)];
     part->color = hidden ? kHiddenPartColor : ColorFor(m_previewColors, mugshotType);
   }
@@ -44,19 +33,6 @@ void MugshotMinigamePanel::ShowGuide(bool toShow) {
 std::vector<platform::Image*> MugshotMinigamePanel::CluePartImages() const {
   return {m_cluePartTop.get(), m_cluePartMiddleTop.get(), m_cluePartMiddle.get(), m_cluePartMiddleBottom.get(),
           m_cluePartBottom.get()};
-}
-
-std::shared_ptr<platform::Sprite> MugshotMinigamePanel::StripOf(const std::shared_ptr<platform::Sprite>& picture,
-                                                                int strip) {
-  if (!picture || !picture->texture) return picture;
-  const platform::Rect& whole = picture->rect;
-  const float height = whole.height / kStripCount;
-  // Sprite areas count rows from the bottom: the top strip is the highest band.
-  const platform::Rect band{whole.x, whole.y + height * static_cast<float>(kStripCount - 1 - strip), whole.width,
-                            height};
-  auto part = platform::Sprite::Create(picture->texture, band, {0.5f, 0.5f}, picture->pixelsPerUnit);
-  part->name = picture->name;
-  return part;
 }
 
 platform::Color MugshotMinigamePanel::ColorFor(const std::vector<platform::Color>& colors, MugshotType type) {

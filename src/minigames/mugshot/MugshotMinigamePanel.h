@@ -45,8 +45,6 @@ class MugshotMinigamePanel : public Tarvel::UI::AUIPanel {
   MugshotType mugshotType() const { return m_mugshotType; }
 
  private:
-  // Each preview strip shows its own fifth of the target, top to bottom.
-  static std::shared_ptr<platform::Sprite> StripOf(const std::shared_ptr<platform::Sprite>& picture, int strip);
   static platform::Color ColorFor(const std::vector<platform::Color>& colors, MugshotType type);
 
   MugshotType m_mugshotType = MugshotType::Face;
