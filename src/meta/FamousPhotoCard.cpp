@@ -1,42 +1,16 @@
 #include "meta/FamousPhotoCard.h"
 
-#include <algorithm>
 #include <string>
 
 #include "app/ApplicationManager.h"
 #include "data/Constant.h"
 #include "data/GameDatas.h"
 #include "game/FXManager.h"
-#include "platform/core/Resources.h"
-#include "platform/core/Utf8.h"
-#include "platform/render/Sprite.h"
 #include "ui/PushButton.h"
 
 namespace Tarvel {
 
-namespace {
-
 using Tarvel::UI::PushButton;
-
-void SetActive(const platform::Ref<platform::GameObject>& object, bool shown) {
-  if (platform::GameObject* go = object.get()) go->SetActive(shown);
-}
-
-void SetActive(const platform::Ref<PushButton>& button, bool shown) {
-  if (PushButton* b = button.get()) b->gameObject().SetActive(shown);
-}
-
-void SetText(const platform::Ref<platform::Text>& text, const std::string& value) {
-  if (platform::Text* t = text.get()) t->text = value;
-}
-
-// The player must hold more gems than the price, not just as many.
-bool Affords(int32_t price) {
-  const GameDatas* datas = ApplicationManager::datas();
-  return datas && datas->hardCurrencies() > static_cast<uint64_t>(std::max(price, 0));
-}
-
-}  // namespace
 
 void FamousPhotoCard::Awake() {
   if (PushButton* b = m_rvUnlockButton.get()) b->onClick.Add(this, &FamousPhotoCard::OnClickRVUnlockButton);
@@ -59,14 +33,9 @@ void FamousPhotoCard::SetCardInfo(int32_t caseId) {
   m_caseId = caseId;
   if (PushButton* video = m_rvUnlockButton.get()) video->m_RVKey = Constant::famousPanel_1;
   SetActive(m_bustedGO, false);
-  if (caseId == kEmptySlot) {
-    SetActive(m_innerLockedParent, true);
-    SetActive(m_innerParent, false);
-    return;
-  }
-  SetActive(m_innerLockedParent, false);
-  SetActive(m_innerParent, true);
-  ShowCase(caseId);
+  ShowEmptySlot(caseId == kEmptySlot);
+  if (caseId == kEmptySlot) return;
+  ShowCulprit(Constant::GetFamousLevelConfig(caseId), ApplicationManager::GetFamousReward());
   const GameDatas* datas = ApplicationManager::datas();
   if (datas && datas->GetFamousLevelDone(caseId)) {
     SetActive(m_bustedGO, true);
@@ -80,16 +49,6 @@ void FamousPhotoCard::SetCardInfo(int32_t caseId) {
   } else {
     ShowLockedButtons(caseId);
   }
-}
-
-void FamousPhotoCard::ShowCase(int32_t caseId) {
-  if (const LevelConfig* row = Constant::GetFamousLevelConfig(caseId)) {
-    if (platform::Image* picture = m_vilainPreviewImg.get()) {
-      picture->sprite = platform::Resources::Load<platform::Sprite>(row->characterSprite);
-    }
-    SetText(m_vilainNameTxt, platform::Utf8::ToUpper(row->characterName));
-  }
-  SetText(m_rewardTxt, std::to_string(ApplicationManager::GetFamousReward()));
 }
 
 void FamousPhotoCard::ShowLockedButtons(int32_t caseId) {
@@ -114,10 +73,6 @@ void FamousPhotoCard::SetPulse(bool on) {
   for (const auto& scale : m_hardAutoScales) {
     if (AutoScaleLoop* loop = scale.get()) on ? loop->StartLoop() : loop->StopLoop();
   }
-}
-
-void FamousPhotoCard::ShowCard() {
-  if (platform::Animator* animator = m_animator.get()) animator->SetTrigger("Show");
 }
 
 void FamousPhotoCard::OnClickRVUnlockButton() { onRVButtonClicked->Invoke(m_caseId); }

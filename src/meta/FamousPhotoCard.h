@@ -8,8 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/anim/Animator.h"
-#include "platform/core/Behaviour.h"
+#include "meta/CollectionPhotoCard.h"
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -25,37 +24,20 @@ class PushButton;
 
 namespace Tarvel {
 
-class FamousPhotoCard : public platform::Behaviour {
+class FamousPhotoCard : public CollectionPhotoCard {
  public:
-  static constexpr int32_t kEmptySlot = -1;
   static constexpr int32_t kVideosToUnlock = 3;
-  // A bought case starts once the gems have flown.
-  static constexpr float kPaidPlayDelay = 1.5f;
 
   // set by content
-  platform::Ref<platform::Animator> m_animator;  // trigger "Show"
-  platform::Ref<platform::Image> m_vilainPreviewImg;
-  platform::Ref<platform::Text> m_vilainNameTxt;
-  platform::Ref<platform::Text> m_rewardTxt;
-  platform::Ref<platform::GameObject> m_innerParent;
-  platform::Ref<platform::GameObject> m_innerLockedParent;
-  platform::Ref<platform::GameObject> m_bustedGO;
-  platform::Ref<Tarvel::UI::PushButton> m_rvUnlockButton;
-  platform::Ref<platform::Text> m_rVCountTxt;
   platform::Ref<platform::ParticleSystem> m_UpdateRVPS;
-  platform::Ref<Tarvel::UI::PushButton> m_payButton;
-  platform::Ref<platform::Text> m_hardPriceTxt;
   std::vector<platform::Ref<AutoScaleLoop>> m_hardAutoScales;  // pulse while the price is affordable
   platform::Ref<platform::ParticleSystem> m_gemPS;
   platform::Ref<Tarvel::UI::PushButton> m_playWithoutPayingButton;
-
-  int32_t m_caseId = kEmptySlot;
 
   static inline platform::Static<platform::Event<int32_t>> onRVButtonClicked{};
   static inline platform::Static<platform::Event<int32_t, float>> onPlayButtonClicked{};
 
   void SetCardInfo(int32_t caseId);
-  void ShowCard();
 
   void OnClickRVUnlockButton();
   void OnClickPayButton();
@@ -65,7 +47,6 @@ class FamousPhotoCard : public platform::Behaviour {
   void OnDestroy() override;
 
  private:
-  void ShowCase(int32_t caseId);
   void ShowLockedButtons(int32_t caseId);
   void SetPulse(bool on);
 

@@ -1,68 +1,34 @@
 #pragma once
-// The famous tab of the most-wanted screen: the fourteen famous criminals, four photo cards
-// a page, with a dot per page and previous and next buttons. Each time the tab shows it
-// starts again at page 0 with the count of solved famous cases; the cards of a page are
-// made afresh for it and appear one after another.
+// The famous tab of the most-wanted screen: the fourteen famous criminals, paged as every
+// collection tab is, its count the solved famous cases.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "meta/CollectionTab.h"
 #include "meta/FamousPhotoCard.h"
-#include "meta/PagePoint.h"
-#include "platform/core/Behaviour.h"
-#include "platform/core/Coroutine.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
-#include "platform/ui/Text.h"
-
-namespace Tarvel::UI {
-class PushButton;
-}
 
 namespace Tarvel::Scene::MainScene::UI {
 
-class FamousTab : public platform::Behaviour {
+class FamousTab : public CollectionTab<Tarvel::FamousPhotoCard> {
  public:
   static constexpr int32_t kCaseCount = 14;
-  static constexpr float kBuildDelay = 0.2f;
-  static constexpr float kBetweenCardDelay = 0.1f;
-  // Where the camera looks while the collections show.
-  static constexpr float kCameraX = -80.0f;
 
   // set by content
-  platform::Ref<platform::Text> m_caseCompletionTxt;
   std::shared_ptr<platform::Prefab> m_famousCardPrefab;
   platform::Ref<platform::Transform> m_famousCaseContainer;
-  std::vector<platform::Ref<Tarvel::UI::PushButton>> m_navBtns;  // [0] previous page, [1] next page
-  std::shared_ptr<platform::Prefab> m_pagePointPrefab;
-  platform::Ref<platform::Transform> m_pagePointParent;
-  int32_t m_cardCountPerPage = 4;
 
-  std::vector<platform::Ref<Tarvel::PagePoint>> m_pagePointList;
-  int32_t m_currentPage = 0;
   std::vector<platform::Ref<Tarvel::FamousPhotoCard>> m_currentPagefamousCards;
-  int32_t m_actualCaseId = 0;
 
-  void Init();
-  void RefreshPage();
-  void ClearPage();
-  void ClearCreateAndShowPage();
-  void OnClickLeftNavBtn();
-  void OnClickRightNavBtn();
-
-  int32_t PageCount() const;
-
-  void Start() override;
-  void OnEnable() override;
-  void OnDestroy() override;
-
- private:
-  platform::Coroutine BuildPageAfter(float seconds);
-  platform::Coroutine ShowCards();
-
-  float m_betweenCardDelay = kBetweenCardDelay;
-  platform::CoroutineHandle m_showSequence;
+ protected:
+  int32_t CaseCount() const override { return kCaseCount; }
+  int32_t FinishedCaseCount() const override;
+  const std::shared_ptr<platform::Prefab>& CardPrefab() const override { return m_famousCardPrefab; }
+  platform::Transform* CaseContainer() const override { return m_famousCaseContainer.get(); }
+  std::vector<platform::Ref<Tarvel::FamousPhotoCard>>& PageCards() override { return m_currentPagefamousCards; }
 };
 
 }  // namespace Tarvel::Scene::MainScene::UI

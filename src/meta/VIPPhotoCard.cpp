@@ -7,10 +7,7 @@
 #include "data/Constant.h"
 #include "data/GameDatas.h"
 #include "game/FXManager.h"
-#include "platform/core/Resources.h"
-#include "platform/core/Utf8.h"
 #include "platform/io/Localization.h"
-#include "platform/render/Sprite.h"
 #include "ui/PushButton.h"
 
 namespace Tarvel {
@@ -18,24 +15,6 @@ namespace Tarvel {
 namespace {
 
 using Tarvel::UI::PushButton;
-
-void SetActive(const platform::Ref<platform::GameObject>& object, bool shown) {
-  if (platform::GameObject* go = object.get()) go->SetActive(shown);
-}
-
-void SetActive(const platform::Ref<PushButton>& button, bool shown) {
-  if (PushButton* b = button.get()) b->gameObject().SetActive(shown);
-}
-
-void SetText(const platform::Ref<platform::Text>& text, const std::string& value) {
-  if (platform::Text* t = text.get()) t->text = value;
-}
-
-// The player must hold more gems than the price, not just as many.
-bool Affords(int32_t price) {
-  const GameDatas* datas = ApplicationManager::datas();
-  return datas && datas->hardCurrencies() > static_cast<uint64_t>(std::max(price, 0));
-}
 
 uint64_t Rank() {
   const GameDatas* datas = ApplicationManager::datas();
@@ -59,16 +38,13 @@ void VIPPhotoCard::OnDestroy() {
 void VIPPhotoCard::SetCardInfo(int32_t caseId) {
   m_caseId = caseId;
   if (PushButton* video = m_rvUnlockButton.get()) video->m_RVKey = Constant::famousPanel_vip;
+  ShowEmptySlot(caseId == kEmptySlot);
   if (caseId == kEmptySlot) {
-    SetActive(m_innerLockedParent, true);
-    SetActive(m_innerParent, false);
     SetActive(m_bustedGO, false);
     SetActive(m_playBtn, false);
     return;
   }
-  SetActive(m_innerLockedParent, false);
-  SetActive(m_innerParent, true);
-  ShowCase(caseId);
+  ShowCulprit(Constant::GetVIPLevelConfig(caseId), ApplicationManager::GetVipCaseReward());
   const GameDatas* datas = ApplicationManager::datas();
   const bool done = datas && datas->GetVIPLevelDone(caseId);
   const int32_t unlockLevel = Constant::GetVIPUnlockLevelById(caseId);
@@ -86,26 +62,12 @@ void VIPPhotoCard::SetCardInfo(int32_t caseId) {
   if (rankReached) ShowUnlockButtons(caseId);
 }
 
-void VIPPhotoCard::ShowCase(int32_t caseId) {
-  if (const LevelConfig* row = Constant::GetVIPLevelConfig(caseId)) {
-    if (platform::Image* picture = m_vilainPreviewImg.get()) {
-      picture->sprite = platform::Resources::Load<platform::Sprite>(row->characterSprite);
-    }
-    SetText(m_vilainNameTxt, platform::Utf8::ToUpper(row->characterName));
-  }
-  SetText(m_rewardTxt, std::to_string(ApplicationManager::GetVipCaseReward()));
-}
-
 void VIPPhotoCard::ShowUnlockButtons(int32_t caseId) {
   SetText(m_rVCountTxt,
           std::to_string(Constant::GetRVNum(caseId)) + "/" + std::to_string(Constant::GetVipRVNum(caseId)));
   const int32_t price = Constant::GetVipGemPrice(caseId);
   SetText(m_hardPriceTxt, std::to_string(price));
   if (PushButton* pay = m_payButton.get()) pay->isInteractable(Affords(price));
-}
-
-void VIPPhotoCard::ShowCard() {
-  if (platform::Animator* animator = m_animator.get()) animator->SetTrigger("Show");
 }
 
 void VIPPhotoCard::OnClickRVUnlockButton() { onRVButtonClicked->Invoke(m_caseId); }

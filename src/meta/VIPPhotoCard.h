@@ -8,8 +8,7 @@
 // The card only shows; its presses reach the screen through class-wide events.
 #include <cstdint>
 
-#include "platform/anim/Animator.h"
-#include "platform/core/Behaviour.h"
+#include "meta/CollectionPhotoCard.h"
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -23,37 +22,20 @@ class PushButton;
 
 namespace Tarvel {
 
-class VIPPhotoCard : public platform::Behaviour {
+class VIPPhotoCard : public CollectionPhotoCard {
  public:
-  static constexpr int32_t kEmptySlot = -1;
-  // A case paid for starts once the gems have flown.
-  static constexpr float kPaidPlayDelay = 1.5f;
   // The rank text's term; its {0} is the rank the case opens at ("等级{0}解锁" in Chinese).
   static constexpr const char* kUnlockLevelTerm = "collection_vip_unlock_level";
 
   // set by content
-  platform::Ref<platform::Animator> m_animator;  // trigger "Show"
-  platform::Ref<platform::Image> m_vilainPreviewImg;
-  platform::Ref<platform::Text> m_vilainNameTxt;
-  platform::Ref<platform::Text> m_rewardTxt;
-  platform::Ref<platform::GameObject> m_innerParent;
-  platform::Ref<platform::GameObject> m_innerLockedParent;
-  platform::Ref<platform::GameObject> m_bustedGO;
-  platform::Ref<Tarvel::UI::PushButton> m_rvUnlockButton;
-  platform::Ref<platform::Text> m_rVCountTxt;
-  platform::Ref<Tarvel::UI::PushButton> m_payButton;
-  platform::Ref<platform::Text> m_hardPriceTxt;
   platform::Ref<platform::Text> m_unlockLevelTxt;
   platform::Ref<platform::GameObject> m_buttonContainer;
   platform::Ref<Tarvel::UI::PushButton> m_playBtn;
-
-  int32_t m_caseId = kEmptySlot;
 
   static inline platform::Static<platform::Event<int32_t>> onRVButtonClicked{};
   static inline platform::Static<platform::Event<int32_t, float>> onPlayButtonClicked{};
 
   void SetCardInfo(int32_t caseId);
-  void ShowCard();
 
   void OnClickRVUnlockButton();
   void OnClickPayButton();
@@ -63,7 +45,6 @@ class VIPPhotoCard : public platform::Behaviour {
   void OnDestroy() override;
 
  private:
-  void ShowCase(int32_t caseId);
   void ShowUnlockButtons(int32_t caseId);
 };
 

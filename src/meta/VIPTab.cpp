@@ -1,98 +1,13 @@
 #include "meta/VIPTab.h"
 
-#include <string>
-
 #include "app/ApplicationManager.h"
 #include "data/GameDatas.h"
-#include "game/FXManager.h"
-#include "meta/CollectionPages.h"
-#include "platform/core/GameObject.h"
-#include "ui/PushButton.h"
 
 namespace Tarvel::Scene::MainScene::UI {
 
-using Tarvel::VIPPhotoCard;
-using Tarvel::UI::PushButton;
-
-void VIPTab::Start() {
-  m_betweenCardDelay = kBetweenCardDelay;
-  CollectionPages::MakePagePoints(m_pagePointPrefab, m_pagePointParent, kCaseCount, m_cardCountPerPage,
-                                  m_pagePointList);
-  CollectionPages::AttachNavButtons(m_navBtns, this, &VIPTab::OnClickLeftNavBtn, &VIPTab::OnClickRightNavBtn);
-}
-
-void VIPTab::OnDestroy() {
-  CollectionPages::DetachNavButtons(m_navBtns, this, &VIPTab::OnClickLeftNavBtn, &VIPTab::OnClickRightNavBtn);
-}
-
-void VIPTab::OnEnable() { Init(); }
-
-void VIPTab::Init() {
-  if (FXManager* fx = FXManager::Instance()) fx->SetCameraPos(glm::vec3(kCameraX, 0.0f, 0.0f), false);
-  m_currentPage = 0;
+int32_t VIPTab::FinishedCaseCount() const {
   const GameDatas* datas = ApplicationManager::datas();
-  if (platform::Text* completion = m_caseCompletionTxt.get()) {
-    completion->text = std::to_string(datas ? datas->vipLevelFinishedCount() : 0) + "/" + std::to_string(kCaseCount);
-  }
-  StartCoroutine(BuildPageAfter(kBuildDelay));
-}
-
-platform::Coroutine VIPTab::BuildPageAfter(float seconds) {
-  co_await platform::WaitForSeconds{seconds};
-  ClearCreateAndShowPage();
-}
-
-int32_t VIPTab::PageCount() const { return CollectionPages::PageCount(m_pagePointList); }
-
-void VIPTab::ClearPage() {
-  for (const auto& card : m_currentPageCards) {
-    // Hidden at once, so the page's grid frees its cell before the card is gone.
-    if (VIPPhotoCard* shown = card.get()) {
-      shown->gameObject().SetActive(false);
-      platform::Object::Destroy(shown->gameObject());
-    }
-  }
-  m_currentPageCards.clear();
-}
-
-void VIPTab::ClearCreateAndShowPage() {
-  ClearPage();
-  for (int32_t slot : CollectionPages::PageSlots(m_currentPage, m_cardCountPerPage, kCaseCount)) {
-    platform::GameObject* made = platform::Instantiate(m_cardPrefab, m_caseContainer.get());
-    VIPPhotoCard* card = made ? made->GetComponent<VIPPhotoCard>() : nullptr;
-    if (!card) continue;
-    card->SetCardInfo(slot);
-    m_currentPageCards.emplace_back(card);
-  }
-  CollectionPages::FocusPagePoint(m_pagePointList, m_currentPage);
-  CollectionPages::ShowNavButtons(m_navBtns, m_currentPage, PageCount(), !m_pagePointList.empty());
-  // A page left before all its cards appeared stops revealing them.
-  StopCoroutine(m_showSequence);
-  m_showSequence = StartCoroutine(ShowCards());
-}
-
-platform::Coroutine VIPTab::ShowCards() {
-  const std::vector<platform::Ref<VIPPhotoCard>> cards = m_currentPageCards;
-  for (size_t k = 0; k < cards.size(); ++k) {
-    if (k > 0) co_await platform::WaitForSeconds{m_betweenCardDelay};
-    if (VIPPhotoCard* card = cards[k].get()) card->ShowCard();
-  }
-}
-
-void VIPTab::RefreshPage() {
-  for (const auto& card : m_currentPageCards) {
-    if (VIPPhotoCard* shown = card.get()) shown->SetCardInfo(shown->m_caseId);
-  }
-}
-
-void VIPTab::OnClickLeftNavBtn() {
-  m_currentPage = CollectionPages::PreviousPage(m_currentPage, PageCount());
-  ClearCreateAndShowPage();
-}
-
-void VIPTab::OnClickRightNavBtn() {
-  m_currentPage = CollectionPages::NextPage(m_currentPage, PageCount());
-  ClearCreateAndShowPage();
+  return datas ? datas->vipLevelFinishedCount() : 0;
 }
 
 }  // namespace Tarvel::Scene::MainScene::UI
