@@ -72,13 +72,13 @@ void BuildRankBlock(MainPanel& panel, RectTransform& root) {
 
 // The hint above the cards opens under the rank block.
 void BuildHint(MainPanel& panel, RectTransform& root) {
-  RectTransform& hint = UiWidgets::Rect("Hint", root, {0.5f, 1.0f}, {0.0f, -530.0f}, {760.0f, 76.0f});
+  RectTransform& hint = UiWidgets::Rect("Hint", root, {0.5f, 1.0f}, {0.0f, -508.0f}, {760.0f, 64.0f});
   Skin::Plate(hint);
   RectTransform& text = UiWidgets::Stretched("Text", hint);
   Skin::Label(text, Skin::Term("main_pick_case"), Skin::kTextSize, platform::Color::White());
   auto& size = hint.gameObject().AddComponent<RectTransformSizeLerp>();
   size.m_rect = hint;
-  size.m_sizes = {{760.0f, 0.0f}, {760.0f, 76.0f}};
+  size.m_sizes = {{760.0f, 0.0f}, {760.0f, 64.0f}};
   size.m_damp = 10.0f;
   panel.m_tutoSizeLerp = size;
 }

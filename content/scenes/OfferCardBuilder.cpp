@@ -130,14 +130,15 @@ void BuildComments(CardParts& parts) {
   }
 }
 
-// The header of one skin, standing over the card's top edge.
+// The header of one skin, astride the card's top edge: low enough to leave the hint above
+// the cards in sight.
 platform::GameObject& Header(RectTransform& card, const std::string& name, const std::string& term, Color colour,
                              const std::string& icon) {
-  RectTransform& header = UiWidgets::Rect(name, card, {0.5f, 1.0f}, {0.0f, 10.0f}, {480.0f, 84.0f});
+  RectTransform& header = UiWidgets::Rect(name, card, {0.5f, 1.0f}, {0.0f, -10.0f}, {480.0f, 64.0f});
   Skin::Image(header, "ui/round_rect", {20.0f, 20.0f, 20.0f, 20.0f}).color = colour;
-  RectTransform& iconRect = UiWidgets::Rect("Icon", header, {0.0f, 0.5f}, {50.0f, 0.0f}, {72.0f, 72.0f});
+  RectTransform& iconRect = UiWidgets::Rect("Icon", header, {0.0f, 0.5f}, {50.0f, 0.0f}, {56.0f, 56.0f});
   Skin::Image(iconRect, "icons/" + icon).raycastTarget = false;
-  RectTransform& text = UiWidgets::Rect("Text", header, {0.5f, 0.5f}, {30.0f, 0.0f}, {380.0f, 70.0f});
+  RectTransform& text = UiWidgets::Rect("Text", header, {0.5f, 0.5f}, {30.0f, 0.0f}, {380.0f, 56.0f});
   Skin::Label(text, Skin::Term(term), 40, Color::White());
   return header.gameObject();
 }

@@ -217,6 +217,27 @@ TEST_F(OfferDealTest, ColdCaseButtonsFollowTheGemsAtHand) {
   }
 }
 
+// The header over a cold or famous card leaves the hint above the cards in sight.
+TEST_F(OfferDealTest, TheSpecialCardsHeaderLeavesTheHintAboveTheCardsInSight) {
+  auto rectOf = [](const std::string& path) {
+    platform::GameObject* object = platform::GameObject::Find(path);
+    EXPECT_NE(object, nullptr) << path;
+    return static_cast<platform::RectTransform&>(object->transform()).GetWorldCorners();
+  };
+  for (int32_t finished : {3, 5}) {
+    SCOPED_TRACE(finished == 3 ? "cold" : "famous");
+    Open();
+    datas().levelFinishedCount(finished);
+    Deal();
+    const char* header = finished == 3 ? "ColdHeader" : "FamousHeader";
+    ASSERT_TRUE(Shown(Card(0) + header));
+    const auto top = rectOf(Card(0) + header);
+    const auto hint = rectOf("Canvas/Panels/MainPanel/Hint");
+    EXPECT_LE(top[2].y, hint[0].y) << "the header's top reaches into the hint";
+    TearDown();
+  }
+}
+
 TEST_F(OfferDealTest, TheNoThanksButtonComesThreeSecondsAfterTheCardShowsAndPasses) {
   Open();
   datas().levelFinishedCount(3);
@@ -308,8 +329,8 @@ TEST_F(OfferDealTest, TheChosenCardStandsAloneWhileTheScreenFades) {
     }
     ASSERT_TRUE(world().StepUntil([this] { return HudShown() && !*FXManager::IsFading; }, 300, kFrame));
     Tap("Canvas/Panels/GamePanel/HomeButton");
-    ASSERT_TRUE(world().StepUntil([this] { return ui().currentPanel() == &panel() && !*FXManager::IsFading; }, 600,
-                                  kFrame));
+    ASSERT_TRUE(
+        world().StepUntil([this] { return ui().currentPanel() == &panel() && !*FXManager::IsFading; }, 600, kFrame));
   }
 }
 
