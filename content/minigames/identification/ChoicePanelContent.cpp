@@ -20,6 +20,8 @@ using platform::RectTransform;
 using platform::UiWidgets;
 
 constexpr float kTitleWidth = 960.0f;
+// The title hangs just under the case HUD's step row, which shows over this step too.
+constexpr float kTitleY = -230.0f;
 constexpr float kModelSide = 420.0f;
 constexpr float kCandidateSide = 420.0f;
 // Evidence pictures are 250 pixels: drawn close to their size.
@@ -36,7 +38,7 @@ platform::Image& Picture(RectTransform& rect) {
 }
 
 void BuildTitle(ChoiceMinigamePanel& panel, RectTransform& root) {
-  const MinigameParts::Banner title = MinigameParts::TitleBanner(root, {0.0f, -190.0f}, kTitleWidth, "");
+  const MinigameParts::Banner title = MinigameParts::TitleBanner(root, {0.0f, kTitleY}, kTitleWidth, "");
   panel.m_titleText = title.text;
   panel.m_sizeLerps.emplace_back(MinigameParts::OpeningGlide(title.plate, {kTitleWidth, 150.0f}));
 }

@@ -18,6 +18,8 @@ using platform::RectTransform;
 using platform::UiWidgets;
 
 constexpr float kTitleWidth = 960.0f;
+// The title hangs just under the case HUD's step row, which shows over this step too.
+constexpr float kTitleY = -230.0f;
 constexpr glm::vec2 kTitleSize{kTitleWidth, 150.0f};
 constexpr float kCardSide = 260.0f;
 constexpr float kCardSpacing = 300.0f;
@@ -28,7 +30,7 @@ constexpr glm::vec4 kCardBorder{24.0f, 24.0f, 24.0f, 24.0f};
 
 void BuildTitle(LineUpMinigamePanel& panel, RectTransform& root) {
   const MinigameParts::Banner title =
-      MinigameParts::TitleBanner(root, {0.0f, -190.0f}, kTitleWidth, Skin::Term("lineup_title"));
+      MinigameParts::TitleBanner(root, {0.0f, kTitleY}, kTitleWidth, Skin::Term("lineup_title"));
   panel.m_sizeLerps.emplace_back(MinigameParts::OpeningGlide(title.plate, kTitleSize));
 }
 

@@ -25,6 +25,8 @@ using platform::RectTransform;
 using platform::UiWidgets;
 
 constexpr float kTitleWidth = 960.0f;
+// The title hangs just under the case HUD's step row, which shows over this step too.
+constexpr float kTitleY = -230.0f;
 constexpr glm::vec2 kBubbleSize{640.0f, 600.0f};
 // The clue is drawn at its own size: 192 pixels, 384 design units.
 constexpr float kClueSide = 384.0f;
@@ -51,7 +53,7 @@ std::shared_ptr<platform::AnimatorController> ClickController() {
 }
 
 void BuildTitle(WitnessMinigamePanel& panel, RectTransform& root) {
-  const MinigameParts::Banner title = MinigameParts::TitleBanner(root, {0.0f, -190.0f}, kTitleWidth, "");
+  const MinigameParts::Banner title = MinigameParts::TitleBanner(root, {0.0f, kTitleY}, kTitleWidth, "");
   panel.m_title = title.text;
   panel.m_titleSizeLerp = MinigameParts::OpeningGlide(title.plate, {kTitleWidth, 150.0f});
 }
