@@ -5,6 +5,7 @@
 // the case, uncover). Buttons are pressed with a finger at their place on the screen.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,12 @@
 #include "game/GameManager.h"
 #include "game/GamePanel.h"
 #include "game/Level.h"
+#include "meta/MainPanel.h"
 #include "meta/MoneyTopCanvas.h"
 #include "meta/OptionsTopCanvas.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Prefab.h"
+#include "platform/core/Resources.h"
 #include "platform/device/RecordingHaptics.h"
 #include "platform/ui/RectTransform.h"
 #include "support/Finger.h"
@@ -42,6 +46,24 @@ class CasePlayFixture : public apptest::MainSceneFixture {
       servicetest::ProbeProvider::Use(servicetest::ProbeProvider::PROVIDERS::FACEBOOK);
     };
     OpenMainScene(std::move(publisher));
+  }
+
+  // The main scene ready for play in which every regular case the cards offer is the one
+  // `build` makes (named `name`): the test plays it from the offer card.
+  void OpenWithEveryRegularCase(const std::string& name, platform::Prefab::Builder build) {
+    beforeBoot = [this, name, build] {
+      AddCasePlay();
+      auto prefab = std::make_shared<platform::Prefab>(name, build);
+      for (int32_t i = 0; i < 60; ++i)
+        platform::Resources::Register<platform::Prefab>("NewLevel" + std::to_string(i), prefab);
+    };
+    OpenMainScene("vivo");
+  }
+
+  // Back between cases: the main panel on top, the win popup gone and no case running.
+  bool BackOnTheMainPanel() {
+    return ui().currentPanel() == ui().GetPanel<Tarvel::Scene::MainScene::UI::MainPanel>() &&
+           !Shown("Canvas/Popups/WinPopup") && GameManager::Instance()->currentLevel() == nullptr;
   }
 
   // As the menus start a case: the top bars go, the HUD opens and the case starts under the

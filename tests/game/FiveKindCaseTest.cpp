@@ -74,21 +74,8 @@ platform::GameObject& BuildFiveKindCase(platform::Transform* parent) {
 
 class FiveKindCaseTest : public CasePlayFixture {
  protected:
-  void SetUp() override {
-    beforeBoot = [this] {
-      AddCasePlay();
-      // Whichever regular case the card offers is this one.
-      auto prefab = std::make_shared<platform::Prefab>("Five kinds", &BuildFiveKindCase);
-      for (int32_t i = 0; i < 60; ++i)
-        platform::Resources::Register<platform::Prefab>("NewLevel" + std::to_string(i), prefab);
-    };
-    OpenMainScene("vivo");
-  }
+  void SetUp() override { OpenWithEveryRegularCase("Five kinds", &BuildFiveKindCase); }
 
-  bool BackOnTheMainPanel() {
-    return ui().currentPanel() == ui().GetPanel<MainPanel>() && !Shown("Canvas/Popups/WinPopup") &&
-           GameManager::Instance()->currentLevel() == nullptr;
-  }
   template <class T>
   T& Step(int index) {
     return *static_cast<T*>(level()->minigames[static_cast<size_t>(index)].get());

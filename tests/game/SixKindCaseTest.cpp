@@ -90,21 +90,7 @@ platform::GameObject& BuildSixKindCase(platform::Transform* parent) {
 
 class SixKindCaseTest : public CasePlayFixture {
  protected:
-  void OpenSixKindScene() {
-    beforeBoot = [this] {
-      AddCasePlay();
-      // Whichever regular case the card offers is this one.
-      auto prefab = std::make_shared<platform::Prefab>("Six kinds", &BuildSixKindCase);
-      for (int32_t i = 0; i < 60; ++i)
-        platform::Resources::Register<platform::Prefab>("NewLevel" + std::to_string(i), prefab);
-    };
-    OpenMainScene("vivo");
-  }
-
-  bool BackOnTheMainPanel() {
-    return ui().currentPanel() == ui().GetPanel<MainPanel>() && !Shown(kWinPopup) &&
-           GameManager::Instance()->currentLevel() == nullptr;
-  }
+  void OpenSixKindScene() { OpenWithEveryRegularCase("Six kinds", &BuildSixKindCase); }
 
   // Nothing lies over the screen: no fade or effect under way, and the curtain is fully up
   // and lets touches through.
