@@ -91,6 +91,20 @@ TEST(ConfigLoader, BadConfigurationNamesTheField) {
   }
 }
 
+// The old list the setting `useOldLevel` plays: the shipped content still loads with it on,
+// and it names only regular cases of the catalogue.
+TEST(ConfigLoader, TheShippedOldListServesTheOldLevelSetting) {
+  GameConfig config;
+  GameAssets assets;
+  std::string error;
+  ASSERT_TRUE(ConfigLoader::Load(kContentConfig, config, assets, error)) << error;
+  config.game.useOldLevel = true;
+  EXPECT_TRUE(ConfigLoader::Validate(config, assets, error)) << error;
+  EXPECT_EQ(assets.levels.size(), 50u);
+  const std::set<std::string> regular(assets.newLevels.begin(), assets.newLevels.end());
+  for (const std::string& old : assets.levels) EXPECT_EQ(regular.count(old), 1u) << old;
+}
+
 // The shipped catalogue with one part replaced, checked against the shipped configuration.
 std::string ValidateWith(const char* key, const Json& value) {
   GameConfig config;
