@@ -4,6 +4,7 @@
 
 #include "content/scenes/Skin.h"
 #include "meta/ClassicPhotoCard.h"
+#include "meta/CollectionPhotoCard.h"
 #include "meta/FamousPhotoCard.h"
 #include "meta/PagePoint.h"
 #include "meta/VIPPhotoCard.h"
@@ -167,9 +168,8 @@ PushButton& PlayButton(RectTransform& parent) {
                       Skin::Term("collection_play"));
 }
 
-platform::GameObject& BuildFamousCard(platform::Transform* parent) {
-  PhotoParts parts = PhotoCard(parent, "FamousCard", kFamousBack);
-  auto& card = parts.card->gameObject().AddComponent<Tarvel::FamousPhotoCard>();
+// What both kinds of photo card show: the culprit, the reward, the locked and busted looks.
+void ShowParts(Tarvel::CollectionPhotoCard& card, const PhotoParts& parts) {
   card.m_animator = Animated(*parts.card);
   card.m_vilainPreviewImg = parts.picture;
   card.m_vilainNameTxt = parts.name;
@@ -177,6 +177,12 @@ platform::GameObject& BuildFamousCard(platform::Transform* parent) {
   card.m_innerParent = parts.inner->gameObject();
   card.m_innerLockedParent = parts.locked;
   card.m_bustedGO = parts.busted;
+}
+
+platform::GameObject& BuildFamousCard(platform::Transform* parent) {
+  PhotoParts parts = PhotoCard(parent, "FamousCard", kFamousBack);
+  auto& card = parts.card->gameObject().AddComponent<Tarvel::FamousPhotoCard>();
+  ShowParts(card, parts);
   PushButton& video = VideoButton(*parts.inner, -112.0f);
   card.m_rvUnlockButton = video;
   card.m_rVCountTxt = video.m_text;
@@ -196,13 +202,7 @@ platform::GameObject& BuildFamousCard(platform::Transform* parent) {
 platform::GameObject& BuildVIPCard(platform::Transform* parent) {
   PhotoParts parts = PhotoCard(parent, "VIPCard", kVIPBack);
   auto& card = parts.card->gameObject().AddComponent<Tarvel::VIPPhotoCard>();
-  card.m_animator = Animated(*parts.card);
-  card.m_vilainPreviewImg = parts.picture;
-  card.m_vilainNameTxt = parts.name;
-  card.m_rewardTxt = parts.reward;
-  card.m_innerParent = parts.inner->gameObject();
-  card.m_innerLockedParent = parts.locked;
-  card.m_bustedGO = parts.busted;
+  ShowParts(card, parts);
   RectTransform& buttons = UiWidgets::Stretched("UnlockButtons", *parts.inner);
   card.m_buttonContainer = buttons.gameObject();
   PushButton& video = VideoButton(buttons, -112.0f);

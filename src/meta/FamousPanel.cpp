@@ -137,15 +137,7 @@ void FamousPanel::OnCaseFadeInFinished() {
 // ---- videos ----
 
 void FamousPanel::OnRVButtonClicked_famous(int32_t caseId) {
-  if (*FXManager::IsFading) return;
-  CanClick(false);
-  m_actualCaseId = caseId;
-  const platform::Ref<FamousPanel> self = this;
-  MainSceneManager::ShowRewardedVideo(
-      [self](bool success) {
-        if (FamousPanel* panel = self.get()) panel->OnFamousVideoResult(success);
-      },
-      Constant::famousPanel_1);
+  ShowCaseVideo(caseId, Constant::famousPanel_1, &FamousPanel::OnFamousVideoResult);
 }
 
 void FamousPanel::OnFamousVideoResult(bool success) {
@@ -156,15 +148,20 @@ void FamousPanel::OnFamousVideoResult(bool success) {
 }
 
 void FamousPanel::OnRVButtonClicked_vip(int32_t caseId) {
+  ShowCaseVideo(caseId, Constant::famousPanel_vip, &FamousPanel::OnVIPVideoResult);
+}
+
+// The screen waits, untouchable, for the answer of the video that unlocks the case.
+void FamousPanel::ShowCaseVideo(int32_t caseId, const char* adPosition, void (FamousPanel::*onResult)(bool)) {
   if (*FXManager::IsFading) return;
   CanClick(false);
   m_actualCaseId = caseId;
   const platform::Ref<FamousPanel> self = this;
   MainSceneManager::ShowRewardedVideo(
-      [self](bool success) {
-        if (FamousPanel* panel = self.get()) panel->OnVIPVideoResult(success);
+      [self, onResult](bool success) {
+        if (FamousPanel* panel = self.get()) (panel->*onResult)(success);
       },
-      Constant::famousPanel_vip);
+      adPosition);
 }
 
 void FamousPanel::OnVIPVideoResult(bool success) {

@@ -64,6 +64,7 @@ class FamousPanel : public Tarvel::UI::AUIPanel {
   void OnCaseFadeInFinished();
   void OnFamousVideoResult(bool success);
   void OnVIPVideoResult(bool success);
+  void ShowCaseVideo(int32_t caseId, const char* adPosition, void (FamousPanel::*onResult)(bool));
 
   int32_t m_actualCaseId = 0;
   CaseType m_actualCaseType = CaseType::FamousCase;
