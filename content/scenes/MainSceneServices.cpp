@@ -8,9 +8,11 @@
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/EventSystem.h"
@@ -45,6 +47,11 @@ void MainSceneServices::BuildHubBackground() {
   object.transform().SetPosition({kHubX, 0.0f, 0.0f});
   auto& renderer = object.AddComponent<platform::SpriteRenderer>();
   renderer.sprite = platform::Resources::Load<platform::Sprite>("bg/main");
+  // The largest picture of the hub's first frame: read while the rest of the scene is built.
+  if (auto* render = platform::Engine::Find<platform::RenderSystem>()) {
+    platform::Texture* picture = renderer.drawnTexture();
+    render->ReadAhead(std::span<platform::Texture* const>(&picture, 1));
+  }
   renderer.sortingOrder = -100;
   // Drawn 540 x 960 at 100 pixels a unit: scaled to fill the camera's ten units of height.
   object.transform().SetLocalScale(glm::vec3(2.0f * kOrthographicSize / 9.6f));

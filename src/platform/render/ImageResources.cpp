@@ -24,9 +24,9 @@ std::shared_ptr<Texture2D> ImageResources::LoadTexture(ImageLoader& loader, cons
   int height = 0;
   if (loader.ReadSize(file, width, height)) {
     ImageLoader* images = &loader;
-    auto texture = std::make_shared<Texture2D>(width, height, [images, file] {
-      PixelBuffer pixels = images->Load(file);
-      if (pixels.empty()) Log::Warning("ImageResources: the picture '" + file + "' could not be read");
+    auto texture = std::make_shared<Texture2D>(width, height, [images, file](std::string& problem) {
+      PixelBuffer pixels = images->Read(file, problem);
+      if (pixels.empty()) problem = file + (problem.empty() ? "" : ": " + problem);
       return pixels;
     });
     texture->name = LastPart(path);

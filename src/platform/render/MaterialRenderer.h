@@ -28,6 +28,9 @@ class MaterialRenderer : public Renderer {
   // The world box of a rectangle of an object's plane placed by `model`.
   static Bounds PlaneBounds(const glm::mat4& model, const Rect& area);
 
+  // The material's main texture.
+  Texture* drawnTexture() const override { return drawnMaterial().mainTexture().get(); }
+
  protected:
   // Draws triangles of the object's space, placed by `model`, through the material;
   // `texture` stands for the material's main texture when given (a sprite's picture).

@@ -1,11 +1,9 @@
 #include "platform/render/NullImageLoader.h"
 
-#include "platform/core/Log.h"
-
 namespace platform {
 
-PixelBuffer NullImageLoader::Load(const std::string& path) {
-  Log::Info("NullImageLoader: no picture decoder, " + path + " reads as empty");
+PixelBuffer NullImageLoader::Read(const std::string&, std::string& problem) {
+  problem = "no picture decoder";
   return {};
 }
 

@@ -7,7 +7,7 @@ namespace platform {
 
 class NullImageLoader : public ImageLoader {
  public:
-  PixelBuffer Load(const std::string& path) override;
+  PixelBuffer Read(const std::string& path, std::string& problem) override;
 };
 
 }  // namespace platform

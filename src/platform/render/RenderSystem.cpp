@@ -8,11 +8,13 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/WorkerPool.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ImageResources.h"
 #include "platform/render/NullTextRasterizer.h"
 #include "platform/render/RenderContext.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/render/Texture2D.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ScreenLayer.h"
 
@@ -50,10 +52,18 @@ void ClearViewport(const PixelRect& area, const RenderContext& context, Color co
   }
 }
 
+// Reading a picture is mostly inflating it: a few threads give a scene's first frame most of
+// what there is to gain.
+constexpr int kMostPictureReaders = 3;
+
 }  // namespace
 
 RenderSystem::RenderSystem(RenderDevice& device, TextRasterizer* text)
-    : m_device(&device, [](RenderDevice*) {}), m_text(text) {}
+    : m_device(&device, [](RenderDevice*) {}),
+      m_text(text),
+      m_pictureReaders(std::make_unique<WorkerPool>(WorkerPool::ThreadsBesideTheMainOne(kMostPictureReaders))) {}
+
+RenderSystem::~RenderSystem() = default;
 
 RenderSystem& RenderSystem::Install(Engine& engine, RenderDevice& device, TextRasterizer* text, ImageLoader* images) {
   RenderSystem& system = engine.AddSystem(std::make_shared<RenderSystem>(device, text));
@@ -79,6 +89,7 @@ TextRasterizer& RenderSystem::CurrentText() {
 
 void RenderSystem::Render(Engine&) {
   for (ScreenLayer* layer : ScreenLayer::Active()) layer->PrepareLayer();
+  ReadDrawnPicturesAhead();
   m_device->SetRenderTarget({});
   m_device->Clear(barColor);
   // Cameras that draw into textures go first, so the screen's cameras can show them.
@@ -125,6 +136,25 @@ void RenderSystem::RenderCamera(Camera& camera) {
     }
   }
   m_device->SetRenderTarget(previous);
+}
+
+void RenderSystem::ReadAhead(std::span<Texture* const> textures) { Texture2D::ReadAhead(textures, *m_pictureReaders); }
+
+void RenderSystem::ReadDrawnPicturesAhead() {
+  const int made = Texture2D::PicturesMadeToWaitForTheirFiles();
+  if (made == m_picturesMadeSeen) return;
+  m_picturesMadeSeen = made;
+  std::vector<Texture*> drawn;
+  for (ScreenLayer* layer : ScreenLayer::Active()) layer->AddDrawnTextures(drawn);
+  Engine::Get().world().ForEachObject(
+      [&](GameObject& object) {
+        for (auto& component : object.components()) {
+          auto* renderer = dynamic_cast<Renderer*>(component.get());
+          if (renderer && renderer->enabled() && renderer->drawnTexture()) drawn.push_back(renderer->drawnTexture());
+        }
+      },
+      false);
+  ReadAhead(drawn);
 }
 
 void RenderSystem::DrawWorld(Camera& camera, RenderContext& context) {

@@ -8,6 +8,7 @@
 // It also gives the engine layer its drawing device and text rasterizer; the host owns
 // both and keeps them alive while the engine runs.
 #include <memory>
+#include <span>
 
 #include "platform/core/Color.h"
 #include "platform/core/EngineSystem.h"
@@ -21,11 +22,14 @@ class Engine;
 class ImageLoader;
 class RenderContext;
 class TextRasterizer;
+class Texture;
+class WorkerPool;
 
 class RenderSystem : public EngineSystem {
  public:
   // `text` may be none (the deterministic metrics of the null rasterizer are used).
   RenderSystem(RenderDevice& device, TextRasterizer* text);
+  ~RenderSystem() override;
   // Adds a render system to the engine; with `images`, Resources loads sprites and
   // textures from the asset folder's pictures through it.
   static RenderSystem& Install(Engine& engine, RenderDevice& device, TextRasterizer* text, ImageLoader* images);
@@ -49,12 +53,21 @@ class RenderSystem : public EngineSystem {
   void RenderCamera(Camera& camera);
   int framesDrawn() const { return m_framesDrawn; }
 
+  // Starts reading from their files, on worker threads, those of these pictures that still
+  // wait for their files, so that they are ready when first drawn (Texture2D::ReadAhead).
+  void ReadAhead(std::span<Texture* const> textures);
+
  private:
   void DrawWorld(Camera& camera, RenderContext& context);
+  // Once new pictures have been made to wait for their files: reads ahead those that this
+  // frame draws (a scene's first frame draws dozens, which one thread reads one by one).
+  void ReadDrawnPicturesAhead();
 
   std::shared_ptr<RenderDevice> m_device;  // not owned: the host's
   TextRasterizer* m_text;
   int m_framesDrawn = 0;
+  int m_picturesMadeSeen = 0;
+  std::unique_ptr<WorkerPool> m_pictureReaders;
 };
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 namespace platform {
 
 class RenderContext;
+class Texture;
 
 class Renderer : public Behaviour {
  public:
@@ -18,6 +19,9 @@ class Renderer : public Behaviour {
   // The world-space box it covers; the base answers an empty box at its position.
   virtual Bounds bounds() const;
   virtual void Draw(RenderContext& context) = 0;
+  // The picture it draws with, if any, so that a picture still in its file is read ahead of
+  // the frame, beside the others.
+  virtual Texture* drawnTexture() const { return nullptr; }
 };
 
 }  // namespace platform

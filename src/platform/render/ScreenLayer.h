@@ -16,6 +16,7 @@ namespace platform {
 
 class Camera;
 class RenderContext;
+class Texture;
 
 enum class LayerPlacement { Overlay, Camera, World };
 
@@ -34,6 +35,9 @@ class ScreenLayer {
   // Before any camera draws: settle sizes and layout.
   virtual void PrepareLayer() {}
   virtual void DrawLayer(RenderContext& context) = 0;
+  // The pictures it would draw now, so that those still in their files are read side by
+  // side before the frame draws them one after the other.
+  virtual void AddDrawnTextures(std::vector<Texture*>& textures) { (void)textures; }
 
   // Listed and drawn on its own: the layers the render system draws this frame.
   static std::vector<ScreenLayer*> Active();

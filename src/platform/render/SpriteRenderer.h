@@ -23,6 +23,7 @@ class SpriteRenderer : public MaterialRenderer {
   // The sprite's area in the world; an empty box at the object's position with no sprite.
   Bounds bounds() const override;
   void Draw(RenderContext& context) override;
+  Texture* drawnTexture() const override { return sprite ? sprite->texture.get() : nullptr; }
 
  private:
   // The object's placement with the flips applied.

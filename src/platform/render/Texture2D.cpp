@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/core/WorkerPool.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/RenderTexture.h"
 
@@ -14,15 +17,87 @@ Texture2D::Texture2D(int width, int height) : Texture2D(PixelBuffer(width, heigh
 
 Texture2D::Texture2D(PixelBuffer pixels) : Texture(pixels.width(), pixels.height()), m_pixels(std::move(pixels)) {}
 
-Texture2D::Texture2D(int width, int height, std::function<PixelBuffer()> decode)
-    : Texture(width, height), m_decode(std::move(decode)) {}
+// Run once, by the first of the worker and the main thread to come; the other waits for it.
+class Texture2D::FileReading {
+ public:
+  explicit FileReading(FileRead read) : m_read(std::move(read)) {}
+
+  // Reads unless it has been read or is being read.
+  void Run() {
+    FileRead read;
+    {
+      std::lock_guard lock(m_mutex);
+      if (!m_read) return;
+      read = std::move(m_read);
+      m_read = nullptr;
+    }
+    std::string problem;
+    PixelBuffer pixels = read(problem);
+    read = nullptr;  // what the read holds goes on the thread that ran it
+    {
+      std::lock_guard lock(m_mutex);
+      m_pixels = std::move(pixels);
+      m_problem = std::move(problem);
+      m_done = true;
+    }
+    m_finished.notify_all();
+  }
+
+  // The pixels, read here when no worker has started them, else once the worker is done.
+  PixelBuffer Take(std::string& problem) {
+    Run();
+    std::unique_lock lock(m_mutex);
+    m_finished.wait(lock, [this] { return m_done; });
+    problem = std::move(m_problem);
+    return std::move(m_pixels);
+  }
+
+ private:
+  std::mutex m_mutex;
+  std::condition_variable m_finished;
+  FileRead m_read;
+  PixelBuffer m_pixels;
+  std::string m_problem;
+  bool m_done = false;
+};
+
+namespace {
+int g_picturesMadeToWait = 0;
+}  // namespace
+
+Texture2D::Texture2D(int width, int height, FileRead read)
+    : Texture(width, height), m_fileRead(std::make_shared<FileReading>(std::move(read))) {
+  ++g_picturesMadeToWait;
+}
+
+Texture2D::~Texture2D() = default;
+
+int Texture2D::PicturesMadeToWaitForTheirFiles() { return g_picturesMadeToWait; }
+
+void Texture2D::ReadAhead(std::span<Texture* const> textures, WorkerPool& workers) {
+  std::vector<Texture2D*> waiting;
+  for (Texture* texture : textures) {
+    auto* picture = dynamic_cast<Texture2D*>(texture);
+    if (!picture || !picture->m_fileRead || picture->m_readAhead) continue;
+    picture->m_readAhead = true;
+    waiting.push_back(picture);
+  }
+  // The largest first: a frame then waits for the longest read, not for it behind others.
+  std::stable_sort(waiting.begin(), waiting.end(), [](const Texture2D* a, const Texture2D* b) {
+    return static_cast<long>(a->m_width) * a->m_height > static_cast<long>(b->m_width) * b->m_height;
+  });
+  for (Texture2D* picture : waiting) workers.Post([reading = picture->m_fileRead] { reading->Run(); });
+}
 
 PixelBuffer& Texture2D::Pixels() const {
-  if (m_decode) {
-    const auto decode = std::move(m_decode);
-    m_decode = nullptr;
-    PixelBuffer read = decode();
-    if (read.width() == m_width && read.height() == m_height) {
+  if (m_fileRead) {
+    const std::shared_ptr<FileReading> reading = std::move(m_fileRead);
+    m_fileRead = nullptr;
+    std::string problem;
+    PixelBuffer read = reading->Take(problem);
+    if (read.empty()) {
+      Log::Warning("Texture2D: the picture '" + name + "' could not be read" + (problem.empty() ? "" : ": " + problem));
+    } else if (read.width() == m_width && read.height() == m_height) {
       m_pixels = std::move(read);
     } else {
       Log::Warning("Texture2D: the picture '" + name + "' reads as " + std::to_string(read.width()) + " x " +

@@ -4,7 +4,9 @@
 // Pixel coordinates count from the bottom-left corner, y up, like UVs; changes reach
 // the drawing device on Apply.
 #include <functional>
+#include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "platform/core/Color.h"
@@ -15,16 +17,33 @@
 namespace platform {
 
 class RenderTexture;
+class WorkerPool;
 
 class Texture2D : public Texture {
  public:
   // Transparent black.
   Texture2D(int width, int height);
   explicit Texture2D(PixelBuffer pixels);
-  // A picture of a known size whose pixels are read by `decode` when first needed (drawn,
-  // read or painted): most of the pictures a scene loads sit on screens not shown yet.
-  // Pixels of another size than announced are dropped, with a log line.
-  Texture2D(int width, int height, std::function<PixelBuffer()> decode);
+  // A picture of a known size whose pixels are read from its file by `read` when first
+  // needed (drawn, read or painted): most of the pictures a scene loads sit on screens not
+  // shown yet. `read` says what went wrong, if anything, in its argument; it may run on a
+  // worker thread (ReadAhead), so it touches nothing of the game's. Pixels of another size
+  // than announced are dropped, with a log line, as is a picture that cannot be read.
+  using FileRead = std::function<PixelBuffer(std::string& problem)>;
+  Texture2D(int width, int height, FileRead read);
+  ~Texture2D() override;
+
+  // Starts reading from their files on `workers`, the largest first, those of these pictures
+  // whose pixels still wait for their files and have not been asked for yet (others are
+  // left alone). A picture's first use waits for its read, or reads it itself when no
+  // worker has started it.
+  static void ReadAhead(std::span<Texture* const> textures, WorkerPool& workers);
+  // Whether its pixels still wait for their file, and whether a read ahead was asked.
+  bool waitsForItsFile() const { return m_fileRead != nullptr; }
+  bool readAheadAsked() const { return m_readAhead; }
+  // How many pictures waiting for their files have been made so far (the render system
+  // looks for pictures to read ahead when this grows).
+  static int PicturesMadeToWaitForTheirFiles();
 
   // Coordinates outside the picture are clamped to its edge.
   Color GetPixel(int x, int y) const;
@@ -58,8 +77,12 @@ class Texture2D : public Texture {
   // The pixels, read now if they have not been.
   PixelBuffer& Pixels() const;
 
+  // A read from the file, shared with the worker that may run it.
+  class FileReading;
+
   mutable PixelBuffer m_pixels;
-  mutable std::function<PixelBuffer()> m_decode;
+  mutable std::shared_ptr<FileReading> m_fileRead;
+  bool m_readAhead = false;
   bool m_uploadPending = true;
 };
 

@@ -22,6 +22,24 @@ void ValidateTree(Transform& t) {
   for (Transform* child : t.children()) ValidateTree(*child);
 }
 
+// Each enabled graphic of the active branch with the alpha its groups give it, in drawing
+// order; a faded-out branch has none.
+template <class Visit>
+void VisitDrawnGraphics(Transform& branch, float alpha, const Visit& visit) {
+  GameObject& object = branch.gameObject();
+  if (!object.activeInHierarchy()) return;
+  for (auto& component : object.components()) {
+    auto* group = dynamic_cast<CanvasGroup*>(component.get());
+    if (group && group->enabled()) alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
+  }
+  if (alpha <= 0.0f) return;
+  for (auto& component : object.components()) {
+    auto* graphic = dynamic_cast<Graphic*>(component.get());
+    if (graphic && graphic->enabled()) visit(*graphic, alpha);
+  }
+  for (Transform* child : branch.children()) VisitDrawnGraphics(*child, alpha, visit);
+}
+
 }  // namespace
 
 RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
@@ -150,23 +168,14 @@ void Canvas::LateUpdate() { UpdateCanvas(); }
 void Canvas::Draw(RenderContext& context) {
   bool snapped = context.snapToPixels;
   context.snapToPixels = true;
-  DrawBranch(context, transform(), 1.0f);
+  VisitDrawnGraphics(transform(), 1.0f, [&](Graphic& graphic, float alpha) { graphic.Draw(context, alpha); });
   context.snapToPixels = snapped;
 }
 
-void Canvas::DrawBranch(RenderContext& context, Transform& branch, float alpha) {
-  GameObject& object = branch.gameObject();
-  if (!object.activeInHierarchy()) return;
-  for (auto& component : object.components()) {
-    auto* group = dynamic_cast<CanvasGroup*>(component.get());
-    if (group && group->enabled()) alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
-  }
-  if (alpha <= 0.0f) return;  // a faded-out branch draws nothing
-  for (auto& component : object.components()) {
-    auto* graphic = dynamic_cast<Graphic*>(component.get());
-    if (graphic && graphic->enabled()) graphic->Draw(context, alpha);
-  }
-  for (Transform* child : branch.children()) DrawBranch(context, *child, alpha);
+void Canvas::AddDrawnTextures(std::vector<Texture*>& textures) {
+  VisitDrawnGraphics(transform(), 1.0f, [&](Graphic& graphic, float) {
+    if (Texture* texture = graphic.mainTexture()) textures.push_back(texture);
+  });
 }
 
 }  // namespace platform

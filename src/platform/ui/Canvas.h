@@ -65,6 +65,7 @@ class Canvas : public Behaviour, public ScreenLayer {
   glm::vec3 layerPosition() const override;
   void PrepareLayer() override { UpdateCanvas(); }
   void DrawLayer(RenderContext& context) override { Draw(context); }
+  void AddDrawnTextures(std::vector<Texture*>& textures) override;
 
   void Awake() override;
   void OnEnable() override;
@@ -73,7 +74,6 @@ class Canvas : public Behaviour, public ScreenLayer {
 
  private:
   void SizeRoot();
-  void DrawBranch(RenderContext& context, Transform& branch, float alpha);
 
   float m_scale = 1.0f;
   static inline Static<std::vector<Canvas*>> s_enabled{};

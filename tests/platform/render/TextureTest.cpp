@@ -24,9 +24,12 @@ namespace {
 // Reads every file as a 4 x 2 picture, and remembers what it was asked for.
 class FakeImageLoader : public platform::ImageLoader {
  public:
-  platform::PixelBuffer Load(const std::string& path) override {
+  platform::PixelBuffer Read(const std::string& path, std::string& problem) override {
     loaded.push_back(std::filesystem::path(path).filename().string());
-    if (path.ends_with("broken.png")) return {};
+    if (path.ends_with("broken.png")) {
+      problem = "broken on purpose";
+      return {};
+    }
     return platform::PixelBuffer(4, 2);
   }
   std::vector<std::string> loaded;

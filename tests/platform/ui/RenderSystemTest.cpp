@@ -5,12 +5,16 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "platform/core/Resources.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderContext.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture2D.h"
 #include "platform/ui/CanvasGroup.h"
+#include "support/NotingImageLoader.h"
 
 using platform::Camera;
 using platform::GameObject;
@@ -130,4 +134,37 @@ TEST_F(RenderSystemFixture, TheScreenIsDrawnInsideItsFrameOfTheWindow) {
   EXPECT_NEAR(topLeft.y, 0.0f, 1e-3f);
   EXPECT_NEAR(bottomRight.x, 150.0f, 1e-3f);
   EXPECT_NEAR(bottomRight.y, 50.0f, 1e-3f);
+}
+
+TEST_F(RenderSystemFixture, AFrameReadsAheadThePicturesItDrawsAndLeavesTheHiddenOnesInTheirFiles) {
+  support::NotingImageLoader loader({"panel", "wide", "tall", "big", "small"});
+  auto sprite = [](const std::string& name) { return platform::Resources::Load<platform::Sprite>(name); };
+  MakeCamera("Main", 0);
+  auto& shown = GameObject::Create("Shown").AddComponent<platform::SpriteRenderer>();
+  shown.sprite = sprite("panel");
+  auto& hidden = GameObject::Create("Hidden").AddComponent<platform::SpriteRenderer>();
+  hidden.sprite = sprite("wide");
+  hidden.gameObject().SetActive(false);
+  platform::Canvas& canvas = MakeCanvas();
+  MakeImage("Shown", canvas.transform(), {0, 0}, {100, 100}).sprite = sprite("tall");
+  auto& faded = MakeRect("Faded", canvas.transform(), {0.5f, 0.5f}, {0, 0}, {100, 100});
+  faded.gameObject().AddComponent<platform::CanvasGroup>().alpha = 0.0f;
+  MakeImage("UnderTheFade", faded, {0, 0}, {50, 50}).sprite = sprite("big");
+  Frame();
+
+  for (auto& [picture, drawn] : std::vector<std::pair<platform::Sprite*, bool>>{
+           {shown.sprite.get(), true}, {hidden.sprite.get(), false}, {sprite("tall").get(), true},
+           {sprite("big").get(), false}}) {
+    SCOPED_TRACE(picture->name);
+    auto* texture = static_cast<platform::Texture2D*>(picture->texture.get());
+    EXPECT_EQ(texture->readAheadAsked(), drawn);
+    EXPECT_EQ(texture->waitsForItsFile(), !drawn);
+  }
+
+  // A picture made later is read ahead by the next frame that draws it.
+  auto& later = GameObject::Create("Later").AddComponent<platform::SpriteRenderer>();
+  later.sprite = sprite("small");
+  Frame();
+  EXPECT_TRUE(static_cast<platform::Texture2D*>(later.sprite->texture.get())->readAheadAsked());
+  EXPECT_EQ(loader.filesRead().size(), 3u) << "the hidden pictures are still unread";
 }
