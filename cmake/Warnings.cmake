@@ -1,6 +1,11 @@
 # Warnings on for every target of ours; errors in the sanitizer preset.
 function(detective_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  # GCC 12 optimising `"text" + std::string` sees an overlapping copy where there is none
+  # (its bug 105651, mended in GCC 13); the warning would only ever say that.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(DETECTIVE_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
