@@ -14,7 +14,9 @@ inline void Put16(std::vector<uint8_t>& b, uint16_t v) {
   b.push_back(static_cast<uint8_t>(v));
   b.push_back(static_cast<uint8_t>(v >> 8));
 }
-inline void PutTag(std::vector<uint8_t>& b, const char* tag) { b.insert(b.end(), tag, tag + 4); }
+inline void PutTag(std::vector<uint8_t>& b, const char* tag) {
+  for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(tag[i]));
+}
 
 // 16-bit PCM; `extraChunk` puts an odd-sized chunk before the data, as some tools do.
 inline std::vector<uint8_t> Silence(uint32_t frames, uint32_t rate = 22050, uint16_t channels = 1,
