@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/ClassCast.h"
 #include "platform/core/Component.h"
 #include "platform/core/Transform.h"
 
@@ -48,7 +49,7 @@ class GameObject final : public Object {
   template <class T>
   T* GetComponent() const {
     for (auto& c : m_components) {
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = ClassCast::To<T>(c.get())) return t;
     }
     return nullptr;
   }
@@ -57,7 +58,7 @@ class GameObject final : public Object {
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (auto& c : m_components) {
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = ClassCast::To<T>(c.get())) out.push_back(t);
     }
     return out;
   }
@@ -104,7 +105,7 @@ class GameObject final : public Object {
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !m_activeInHierarchy) return;
     for (auto& c : m_components) {
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = ClassCast::To<T>(c.get())) out.push_back(t);
     }
     for (Transform* child : m_transform->children()) child->gameObject().CollectInChildren(out, includeInactive);
   }

@@ -70,11 +70,7 @@ void World::CallOnEnable(Behaviour& b) {
 
 void World::CallOnDisable(Behaviour& b) {
   b.m_onEnableCalled = false;
-  auto it = std::find(m_enabled.begin(), m_enabled.end(), &b);
-  if (it != m_enabled.end()) {
-    *it = nullptr;
-    m_enabledDirty = true;
-  }
+  RemoveEnabled(&b);
   Guard("OnDisable", [&] { b.OnDisable(); });
 }
 
@@ -209,13 +205,7 @@ void World::Forget(GameObject& object) {
   std::unique_ptr<GameObject> owned = std::move(it->second);
   m_objects.erase(it);
   for (auto& c : owned->m_components) {
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-      auto e = std::find(m_enabled.begin(), m_enabled.end(), b);
-      if (e != m_enabled.end()) {
-        *e = nullptr;
-        m_enabledDirty = true;
-      }
-    }
+    if (auto* b = dynamic_cast<Behaviour*>(c.get())) RemoveEnabled(b);
   }
   // Components die before their object; handles read empty from here on.
   while (!owned->m_components.empty()) owned->m_components.pop_back();
@@ -241,11 +231,7 @@ void World::DestroyComponentNow(Component& component) {
       if (b->m_onEnableCalled) CallOnDisable(*b);
       if (b->m_awoken) Guard("OnDestroy", [&] { b->OnDestroy(); });
     }
-    auto e = std::find(m_enabled.begin(), m_enabled.end(), b);
-    if (e != m_enabled.end()) {
-      *e = nullptr;
-      m_enabledDirty = true;
-    }
+    RemoveEnabled(b);
   }
   auto& list = object.m_components;
   for (auto it = list.begin(); it != list.end(); ++it) {
@@ -262,13 +248,26 @@ void World::CompactEnabled() {
   m_enabledDirty = false;
 }
 
+void World::RemoveEnabled(Behaviour* b) {
+  auto it = std::find(m_enabled.begin(), m_enabled.end(), b);
+  if (it == m_enabled.end()) return;
+  *it = nullptr;
+  m_enabledDirty = true;
+  ++m_enabledRemovals;
+}
+
+bool World::StillEnabled(Behaviour* b, unsigned removalsAtStart) const {
+  return m_enabledRemovals == removalsAtStart || std::find(m_enabled.begin(), m_enabled.end(), b) != m_enabled.end();
+}
+
 void World::RunStarted(const char* hook, void (Behaviour::*call)()) {
   CompactEnabled();
   auto snapshot = m_enabled;
+  const unsigned removals = m_enabledRemovals;
   for (Behaviour* b : snapshot) {
     if (!b) continue;
     // Skip what was disabled or destroyed earlier in this pass.
-    if (std::find(m_enabled.begin(), m_enabled.end(), b) == m_enabled.end()) continue;
+    if (!StillEnabled(b, removals)) continue;
     if (!b->m_started || !b->m_onEnableCalled) continue;
     Guard(hook, [&] { (b->*call)(); });
   }
@@ -301,9 +300,10 @@ void World::RunLateUpdate() { RunStarted("LateUpdate", &Behaviour::LateUpdate); 
 void World::ForEachEnabled(const std::function<void(Behaviour&)>& fn) {
   CompactEnabled();
   auto snapshot = m_enabled;
+  const unsigned removals = m_enabledRemovals;
   for (Behaviour* b : snapshot) {
     if (!b) continue;
-    if (std::find(m_enabled.begin(), m_enabled.end(), b) == m_enabled.end()) continue;
+    if (!StillEnabled(b, removals)) continue;
     Guard("callback", [&] { fn(*b); });
   }
 }
@@ -396,6 +396,7 @@ void World::DestroyAll() {
   m_pendingStart.clear();
   m_pendingWake.clear();
   m_enabled.clear();
+  ++m_enabledRemovals;
 }
 
 }  // namespace platform

@@ -73,6 +73,10 @@ class World {
   void Forget(GameObject& object);
   void SetSceneRecursive(GameObject& object, Scene* scene);
   void CompactEnabled();
+  // Marks the behaviour's entry of the enabled list removed, if it has one.
+  void RemoveEnabled(Behaviour* b);
+  // Whether an entry of a copy of the list taken when the removals were counted is still in it.
+  bool StillEnabled(Behaviour* b, unsigned removalsAtStart) const;
   // Calls the hook on every started, enabled behaviour, in enable order.
   void RunStarted(const char* hook, void (Behaviour::*call)());
   static void Guard(const char* hook, const std::function<void()>& call);
@@ -83,6 +87,9 @@ class World {
   Scene* m_activeScene = nullptr;
   std::vector<Behaviour*> m_enabled;  // enable order; null marks a removed entry
   bool m_enabledDirty = false;
+  // Grows with every entry removed: a pass over a copy of the list needs to look an entry up
+  // again only after a removal.
+  unsigned m_enabledRemovals = 0;
   struct PendingStart {
     Behaviour* behaviour;
     std::shared_ptr<ObjectLife> life;

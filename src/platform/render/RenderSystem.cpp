@@ -6,6 +6,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "platform/core/ClassCast.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/WorkerPool.h"
@@ -149,7 +150,7 @@ void RenderSystem::ReadDrawnPicturesAhead() {
   Engine::Get().world().ForEachObject(
       [&](GameObject& object) {
         for (auto& component : object.components()) {
-          auto* renderer = dynamic_cast<Renderer*>(component.get());
+          auto* renderer = ClassCast::To<Renderer>(component.get());
           if (renderer && renderer->enabled() && renderer->drawnTexture()) drawn.push_back(renderer->drawnTexture());
         }
       },
@@ -166,10 +167,10 @@ void RenderSystem::DrawWorld(Camera& camera, RenderContext& context) {
       [&](GameObject& object) {
         if (!camera.cullingMask.Contains(object.layer)) return;
         for (auto& component : object.components()) {
-          if (auto* r = dynamic_cast<Renderer*>(component.get()); r && r->enabled()) {
+          if (auto* r = ClassCast::To<Renderer>(component.get()); r && r->enabled()) {
             float distance = glm::dot(r->bounds().center - eye, forward);
             items.push_back({r->sortingLayer, r->sortingOrder, distance, items.size(), r, nullptr});
-          } else if (auto* l = dynamic_cast<ScreenLayer*>(component.get());
+          } else if (auto* l = ClassCast::To<ScreenLayer>(component.get());
                      l && l->listed() && l->layerPlacement() == LayerPlacement::World && l->drawsOnItsOwn()) {
             float distance = glm::dot(l->layerPosition() - eye, forward);
             items.push_back({l->layerSortingLayer(), l->layerSortingOrder(), distance, items.size(), nullptr, l});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/ClassCast.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
@@ -18,7 +19,7 @@ namespace platform {
 namespace {
 
 void ValidateTree(Transform& t) {
-  if (auto* rt = dynamic_cast<RectTransform*>(&t)) rt->Validate();
+  if (auto* rt = ClassCast::To<RectTransform>(&t)) rt->Validate();
   for (Transform* child : t.children()) ValidateTree(*child);
 }
 
@@ -29,12 +30,12 @@ void VisitDrawnGraphics(Transform& branch, float alpha, const Visit& visit) {
   GameObject& object = branch.gameObject();
   if (!object.activeInHierarchy()) return;
   for (auto& component : object.components()) {
-    auto* group = dynamic_cast<CanvasGroup*>(component.get());
+    auto* group = ClassCast::To<CanvasGroup>(component.get());
     if (group && group->enabled()) alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
   }
   if (alpha <= 0.0f) return;
   for (auto& component : object.components()) {
-    auto* graphic = dynamic_cast<Graphic*>(component.get());
+    auto* graphic = ClassCast::To<Graphic>(component.get());
     if (graphic && graphic->enabled()) visit(*graphic, alpha);
   }
   for (Transform* child : branch.children()) VisitDrawnGraphics(*child, alpha, visit);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/ClassCast.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/LayoutInterfaces.h"
 #include "platform/ui/RectTransform.h"
@@ -11,7 +12,7 @@ namespace platform {
 namespace {
 
 bool Takes(Component* component) {
-  auto* behaviour = dynamic_cast<Behaviour*>(component);
+  auto* behaviour = ClassCast::To<Behaviour>(component);
   return !behaviour || behaviour->enabled();
 }
 
@@ -19,7 +20,7 @@ void Collect(Transform& t, std::vector<Transform*>& order, bool& anyController) 
   if (!t.gameObject().activeInHierarchy()) return;
   order.push_back(&t);
   for (auto& c : t.gameObject().components()) {
-    if (dynamic_cast<ILayoutController*>(c.get()) && Takes(c.get())) anyController = true;
+    if (ClassCast::IsA<ILayoutController>(*c) && Takes(c.get())) anyController = true;
   }
   for (Transform* child : t.children()) Collect(*child, order, anyController);
 }
@@ -41,13 +42,13 @@ void LayoutRebuilder::Rebuild(RectTransform& root) {
   for (int axis = 0; axis < 2; ++axis) {
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
       ForEach(**it, [axis](Component* c) {
-        if (auto* e = dynamic_cast<ILayoutElement*>(c))
+        if (auto* e = ClassCast::To<ILayoutElement>(c))
           axis == 0 ? e->CalculateLayoutInputHorizontal() : e->CalculateLayoutInputVertical();
       });
     }
     for (Transform* t : order) {
       ForEach(*t, [axis](Component* c) {
-        if (auto* l = dynamic_cast<ILayoutController*>(c))
+        if (auto* l = ClassCast::To<ILayoutController>(c))
           axis == 0 ? l->SetLayoutHorizontal() : l->SetLayoutVertical();
       });
     }

@@ -129,6 +129,29 @@ TEST(Lifecycle, UpdateRunsInEnableOrder) {
   EXPECT_EQ(updates, (std::vector<std::string>{"B.Update", "A.Update"}));
 }
 
+TEST(Lifecycle, ABehaviourSwitchedOffEarlierInAPassMissesThatPassAndOneSwitchedBackOnDoesNot) {
+  std::vector<std::string> journal;  // outlives the world, whose teardown still reports to it
+  support::TestEngine world;
+  auto& go = GameObject::Create("Pass");
+  auto& a = AddRecorder(go, journal, "A");
+  auto& b = AddRecorder(go, journal, "B");
+  auto& c = AddRecorder(GameObject::Create("Other"), journal, "C");
+  auto& d = AddRecorder(go, journal, "D");
+  world.Step();
+  a.actions["Update"] = [&] {
+    b.SetEnabled(false);
+    c.gameObject().SetActive(false);
+    d.SetEnabled(false);
+    d.SetEnabled(true);  // back on: now after everything else, and still in this pass
+  };
+  journal.clear();
+  world.Step();
+  std::vector<std::string> updates;
+  for (auto& j : journal)
+    if (j.ends_with(".Update")) updates.push_back(j);
+  EXPECT_EQ(updates, (std::vector<std::string>{"A.Update", "D.Update"}));
+}
+
 TEST(Lifecycle, DestroyIsDeferredToEndOfFrameChildrenFirstAndHandlesReadEmpty) {
   std::vector<std::string> journal;  // outlives the world, whose teardown still reports to it
   support::TestEngine world;
