@@ -21,6 +21,14 @@ Recorder& AddRecorder(GameObject& go, std::vector<std::string>& journal, const s
   return r;
 }
 
+// The journal's Update lines, in order.
+std::vector<std::string> Updates(const std::vector<std::string>& journal) {
+  std::vector<std::string> updates;
+  for (const std::string& line : journal)
+    if (line.ends_with(".Update")) updates.push_back(line);
+  return updates;
+}
+
 // Builds recorders inside a build scope, as content does, so the journal is set before Awake.
 struct Built {
   std::vector<std::string> journal;
@@ -123,10 +131,7 @@ TEST(Lifecycle, UpdateRunsInEnableOrder) {
   a.SetEnabled(true);  // A is now enabled after B
   journal.clear();
   world.Step();
-  std::vector<std::string> updates;
-  for (auto& j : journal)
-    if (j.ends_with(".Update")) updates.push_back(j);
-  EXPECT_EQ(updates, (std::vector<std::string>{"B.Update", "A.Update"}));
+  EXPECT_EQ(Updates(journal), (std::vector<std::string>{"B.Update", "A.Update"}));
 }
 
 TEST(Lifecycle, ABehaviourSwitchedOffEarlierInAPassMissesThatPassAndOneSwitchedBackOnDoesNot) {
@@ -146,10 +151,7 @@ TEST(Lifecycle, ABehaviourSwitchedOffEarlierInAPassMissesThatPassAndOneSwitchedB
   };
   journal.clear();
   world.Step();
-  std::vector<std::string> updates;
-  for (auto& j : journal)
-    if (j.ends_with(".Update")) updates.push_back(j);
-  EXPECT_EQ(updates, (std::vector<std::string>{"A.Update", "D.Update"}));
+  EXPECT_EQ(Updates(journal), (std::vector<std::string>{"A.Update", "D.Update"}));
 }
 
 TEST(Lifecycle, DestroyIsDeferredToEndOfFrameChildrenFirstAndHandlesReadEmpty) {
