@@ -39,11 +39,12 @@ using Tarvel::Scene::MainScene::PoliceStationRoom;
 using Tarvel::Scene::MainScene::SpriteCircleProgressBar;
 namespace menu = Tarvel::Scene::MainScene::UI;
 
-// The station's pictures are 256 pixels at 100 a unit; a room is drawn 3.2 units square, the
-// building standing in the band of the screen between the income block and the buttons.
-constexpr float kRoomScale = 1.25f;
-constexpr float kRoomStep = 3.3f;
-constexpr std::array<float, PoliceStationBuilder::kFloors> kFloorY{-3.0f, 0.25f};
+// The station's pictures are 256 pixels at 100 a unit; a room is drawn 2.69 units square, so
+// that the whole building, two floors and the roof with its sign, stands in the band of the
+// screen between the income block and the buttons (the camera shows 18 units high).
+constexpr float kRoomScale = 1.05f;
+constexpr float kRoomStep = 2.77f;
+constexpr std::array<float, PoliceStationBuilder::kFloors> kFloorY{-3.2f, -0.46f};
 // The building grows from the middle outwards, floor by floor: the first room stands where
 // the camera opens the station, and each next one beside the last.
 constexpr std::array<int, PoliceStationBuilder::kRoomsPerFloor> kColumnOfRoom{2, 1, 3, 0, 4};
@@ -53,9 +54,12 @@ constexpr std::array<int, PoliceStationBuilder::kRoomsPerFloor> kColumnOfRoom{2,
 constexpr float kShellHalf = 1.28f;
 constexpr glm::vec2 kRoofScale{kRoomStep / kRoomScale / 2.56f, 0.64f};
 constexpr float kRoofY = kShellHalf + 0.512f * kRoofScale.y;
-constexpr float kFurnitureScale = 0.45f;
-constexpr float kFurnitureY = -0.7f;
-constexpr std::array<float, 3> kFurnitureX{-0.95f, 0.0f, 0.95f};
+// The furniture and the construction zone stand in the room, sized with its shell.
+constexpr float kFurnitureScale = 0.36f * kRoomScale;
+constexpr float kFurnitureY = -0.56f * kRoomScale;
+constexpr std::array<float, 3> kFurnitureX{-0.76f * kRoomScale, 0.0f, 0.76f * kRoomScale};
+constexpr float kConstructionScale = 0.56f * kRoomScale;
+constexpr float kConstructionY = -0.44f * kRoomScale;
 
 // Each room's shell and the three pieces of furniture built in it after, room by room.
 struct RoomRecipe {
@@ -207,7 +211,8 @@ void PoliceStationBuilder::BuildWorld() {
   }
 
   auto& manager = object.AddComponent<PoliceStationManager>();
-  manager.m_cameraLimits = {-8.0f, 8.0f};
+  // A drag reaches a little past the outer rooms, so both ends of the building can be seen.
+  manager.m_cameraLimits = {-6.7f, 6.7f};
   manager.m_parallaxLayers.push_back({skyline.transform(), 0.3f});
   const std::shared_ptr<platform::Sprite> sweep = ClockSweepSprite();
   for (int index = 0; index < kFloors * kRoomsPerFloor; ++index) {
@@ -215,7 +220,7 @@ void PoliceStationBuilder::BuildWorld() {
     manager.m_policeStationParts.emplace_back(room);
     // The zone shows over the room while its next piece is the one to build.
     GameObject& zone = SpriteObject("Construction" + std::to_string(index), room.transform(), "construction",
-                                    {0.0f, -0.55f, 0.0f}, glm::vec2(0.7f), kConstruction);
+                                    {0.0f, kConstructionY, 0.0f}, glm::vec2(kConstructionScale), kConstruction);
     manager.m_constructionParts.push_back({zone, (index + 1) * kPartsPerRoom - 1});
   }
 }
