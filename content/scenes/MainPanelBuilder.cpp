@@ -31,7 +31,11 @@ using Tarvel::Scene::MainScene::UI::MainPanel;
 
 constexpr glm::vec4 kPlateBorder{40.0f, 40.0f, 40.0f, 40.0f};
 constexpr glm::vec4 kGaugeBorder{40.0f, 20.0f, 40.0f, 20.0f};
-constexpr glm::vec2 kBottomButtonSize{200.0f, 250.0f};
+// Five buttons across the 1080 wide screen, as wide as they can be while they stay apart, so
+// that the longest label still fits on one line at the legible size.
+constexpr glm::vec2 kBottomButtonSize{206.0f, 250.0f};
+constexpr float kBottomButtonGap = 6.0f;
+constexpr float kBottomLabelMargin = 6.0f;
 // The bottom row stands just above the publisher's banner.
 constexpr float kBottomRowY = platform::PublisherOverlay::kBannerHeight + 30.0f + kBottomButtonSize.y / 2.0f;
 constexpr float kTopBlockY = -350.0f;
@@ -125,7 +129,7 @@ std::shared_ptr<platform::AnimatorController> BreathingController() {
 
 Tarvel::UI::PushButton& BottomButton(MainPanel& panel, RectTransform& row, int index, const std::string& skin,
                                      const std::string& icon, const std::string& term) {
-  const float x = (static_cast<float>(index) - 2.0f) * (kBottomButtonSize.x + 10.0f);
+  const float x = (static_cast<float>(index) - 2.0f) * (kBottomButtonSize.x + kBottomButtonGap);
   RectTransform& rect = UiWidgets::Rect(term, row, {0.5f, 0.5f}, {x, kBottomHiddenY}, kBottomButtonSize);
   panel.m_bottomBtnPosLerps.emplace_back(Glide(rect, {{x, kBottomHiddenY}, {x, 0.0f}, {x, kBottomKeptY}}, 12.0f));
   platform::Image& picture = Skin::Image(rect, "ui/" + skin, kPlateBorder);
@@ -136,8 +140,8 @@ Tarvel::UI::PushButton& BottomButton(MainPanel& panel, RectTransform& row, int i
   iconImage.raycastTarget = false;
   button.m_icon = iconImage;
   RectTransform& label =
-      UiWidgets::Rect("Text", rect, {0.5f, 0.0f}, {0.0f, 60.0f}, {kBottomButtonSize.x - 16.0f, 100.0f});
-  button.m_text = Skin::Label(label, Skin::Term(term), 36, Skin::LabelColor(skin));
+      UiWidgets::Rect("Text", rect, {0.5f, 0.0f}, {0.0f, 60.0f}, {kBottomButtonSize.x - 2.0f * kBottomLabelMargin, 100.0f});
+  button.m_text = Skin::LineLabel(label, Skin::Term(term), 36, Skin::LabelColor(skin));
   return button;
 }
 

@@ -52,6 +52,13 @@ platform::Text& Skin::Label(RectTransform& rect, const std::string& text, int fo
   return label;
 }
 
+platform::Text& Skin::LineLabel(RectTransform& rect, const std::string& text, int fontSize, platform::Color color) {
+  platform::Text& label = Label(rect, text, fontSize, color);
+  // Unwrapped, best fit measures the one line against the width and shrinks it to fit.
+  label.horizontalOverflow = platform::Text::HorizontalWrapMode::Overflow;
+  return label;
+}
+
 platform::Image& Skin::Plate(RectTransform& rect, float alpha) {
   platform::Image& plate = Image(rect, "ui/round_rect", kPlateBorder);
   plate.color = platform::Color::Black().WithAlpha(alpha);
@@ -91,7 +98,7 @@ Tarvel::UI::PushButton& Skin::Button(const std::string& name, platform::Transfor
   }
   RectTransform& textRect = UiWidgets::Rect("Text", rect, {0.5f, 0.5f}, {(textLeft - 24.0f) / 2.0f, 4.0f},
                                             {size.x - textLeft - 24.0f, size.y - 28.0f});
-  button.m_text = Label(textRect, label, kLabelSize, LabelColor(skin));
+  button.m_text = LineLabel(textRect, label, kLabelSize, LabelColor(skin));
   return button;
 }
 

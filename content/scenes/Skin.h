@@ -47,6 +47,10 @@ class Skin {
   static platform::Text& Label(platform::RectTransform& rect, const std::string& text, int fontSize,
                                platform::Color color,
                                platform::TextAnchor alignment = platform::TextAnchor::MiddleCenter);
+  // A label that keeps to one line, shrinking (never below the legible size) until the line
+  // fits its rectangle's width: a button's caption, which a break would split mid-phrase.
+  static platform::Text& LineLabel(platform::RectTransform& rect, const std::string& text, int fontSize,
+                                   platform::Color color);
   // A dark see-through plate with round corners behind a text over a picture.
   static platform::Image& Plate(platform::RectTransform& rect, float alpha = 0.6f);
   // A full-screen panel background: the picture `path` over the whole of `parent`.

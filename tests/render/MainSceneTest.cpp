@@ -14,6 +14,7 @@
 #include "app/MainSceneManager.h"
 #include "channel/PublisherMessagePump.h"
 #include "content/Content.h"
+#include "content/scenes/Skin.h"
 #include "data/GameDatas.h"
 #include "meta/GuidePanel.h"
 #include "meta/MainPanel.h"
@@ -39,6 +40,7 @@
 #include "tests/render/GameScreen.h"
 #include "tests/render/SkinFace.h"
 #include "ui/MainSceneUIManager.h"
+#include "ui/PushButton.h"
 
 using platform::Color32;
 using platform::GameObject;
@@ -157,6 +159,28 @@ TEST(MainScene, TheBottomButtonsAnswerPresses) {
   EXPECT_EQ(run.ui().currentPanel(), run.ui().GetPanel<Tarvel::Scene::MainScene::UI::MainPanel>());
 }
 
+// The bottom buttons' labels, in both languages: each on one line inside its box, at a size
+// that stays legible on a phone.
+TEST(MainScene, TheBottomButtonsLabelsFitOneLine) {
+  for (const char* language : {"en", "zh"}) {
+    MainSceneRun run(language);
+    run.SolveFirstCase();
+    for (const char* term : {"main_police_station", "main_missions", "main_most_wanted", "main_vip", "main_settings"}) {
+      SCOPED_TRACE(std::string(language) + " " + term);
+      GameObject* label = GameObject::Find(std::string(kBottomRow) + term + "/Text");
+      ASSERT_NE(label, nullptr);
+      const platform::Text& text = *label->GetComponent<platform::Text>();
+      EXPECT_EQ(text.text, platform::Localization::Get(term));
+      const int size = text.SizeForRect();
+      EXPECT_GE(size, content::Skin::kMinTextSize);
+      const std::vector<std::string> lines = text.LinesFor(size);
+      EXPECT_EQ(lines.size(), 1u);
+      const auto& box = static_cast<const platform::RectTransform&>(label->transform()).rect();
+      EXPECT_LE(run.text().Measure(platform::TextLayout::Join(lines), size).width, box.width);
+    }
+  }
+}
+
 // The first affordable upgrade: everything darkened but the station button, which shows in
 // its own blue through the hole, with the arrow pointing at it.
 TEST(MainScene, TheStationGuideDarkensEverythingButTheStationButton) {
@@ -232,6 +256,27 @@ std::vector<std::string> TextsOutOfTheirBoxes(platform::TextRasterizer& font) {
   return spilled;
 }
 
+// Every button label on show that breaks onto a second line or runs past its box, at the
+// size it is drawn, measured with the game's font.
+std::vector<std::string> ButtonLabelsOffOneLine(platform::TextRasterizer& font) {
+  std::vector<std::string> broken;
+  for (Tarvel::UI::PushButton* button : platform::FindObjectsOfType<Tarvel::UI::PushButton>()) {
+    platform::Text* text = button->m_text.get();
+    if (!text || text->text.empty() || !text->enabled() || !text->gameObject().activeInHierarchy()) continue;
+    auto* rect = dynamic_cast<platform::RectTransform*>(&text->transform());
+    if (!rect) continue;
+    const int size = text->SizeForRect();
+    const std::vector<std::string> lines = text->LinesFor(size);
+    const float width = font.Measure(platform::TextLayout::Join(lines), size).width;
+    if (lines.size() != 1 || width > rect->rect().width + 0.5f) {
+      broken.push_back(PathOf(*rect) + ": \"" + text->text + "\" " + std::to_string(lines.size()) + " lines, " +
+                       std::to_string(static_cast<int>(width)) + " of " +
+                       std::to_string(static_cast<int>(rect->rect().width)) + " wide at " + std::to_string(size));
+    }
+  }
+  return broken;
+}
+
 // Each screen of the main scene opened in turn, in both languages: no text loses a line or a
 // word to its box. Each is kept to be looked at (pictures/screen_NAME_LANGUAGE.png).
 TEST(MainScene, EveryScreenKeepsItsTextsInsideTheirBoxes) {
@@ -247,6 +292,7 @@ TEST(MainScene, EveryScreenKeepsItsTextsInsideTheirBoxes) {
       run.Step(45);
       EXPECT_TRUE(run.Save("screen_" + name + "_" + language + ".png"));
       EXPECT_EQ(TextsOutOfTheirBoxes(run.text()), std::vector<std::string>{});
+      EXPECT_EQ(ButtonLabelsOffOneLine(run.text()), std::vector<std::string>{});
     }
     run.ui().OpenPanel<Tarvel::Scene::MainScene::UI::MainPanel>();
     run.Step(45);
@@ -258,6 +304,7 @@ TEST(MainScene, EveryScreenKeepsItsTextsInsideTheirBoxes) {
       run.Step(45);
       EXPECT_TRUE(run.Save("screen_" + name + "_" + language + ".png"));
       EXPECT_EQ(TextsOutOfTheirBoxes(run.text()), std::vector<std::string>{});
+      EXPECT_EQ(ButtonLabelsOffOneLine(run.text()), std::vector<std::string>{});
       run.ui().CloseActivePopup(true);
       run.Step(30);
     }
