@@ -139,8 +139,8 @@ Tarvel::UI::PushButton& BottomButton(MainPanel& panel, RectTransform& row, int i
   platform::Image& iconImage = Skin::Image(iconRect, "icons/" + icon);
   iconImage.raycastTarget = false;
   button.m_icon = iconImage;
-  RectTransform& label =
-      UiWidgets::Rect("Text", rect, {0.5f, 0.0f}, {0.0f, 60.0f}, {kBottomButtonSize.x - 2.0f * kBottomLabelMargin, 100.0f});
+  RectTransform& label = UiWidgets::Rect("Text", rect, {0.5f, 0.0f}, {0.0f, 60.0f},
+                                         {kBottomButtonSize.x - 2.0f * kBottomLabelMargin, 100.0f});
   button.m_text = Skin::LineLabel(label, Skin::Term(term), 36, Skin::LabelColor(skin));
   return button;
 }
