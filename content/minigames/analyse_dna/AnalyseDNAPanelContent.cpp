@@ -31,6 +31,7 @@ constexpr float kButtonSide = 200.0f;
 constexpr float kButtonGap = 36.0f;
 constexpr glm::vec2 kRowSize{1040.0f, 250.0f};
 constexpr glm::vec2 kTitleSize{880.0f, 150.0f};
+constexpr glm::vec2 kCaptionSize{220.0f, 72.0f};
 // The title hangs just under the case HUD's step row, as the other steps' titles do.
 constexpr float kTitleY = -230.0f;
 constexpr glm::vec4 kButtonBorder{44.0f, 40.0f, 44.0f, 44.0f};
@@ -52,7 +53,8 @@ RectTransformSizeLerp& SizeLerp(RectTransform& rect, glm::vec2 open) {
 }
 
 // The recipe: a column level with the tube's inside, its bands stacked from the bottom, each
-// with its liquid's symbol.
+// with its liquid's symbol, and its caption under it: above, the caption would cover the
+// shelf's edge, which runs just over the column's top.
 void BuildRecipe(AnalyseDNAMinigamePanel& panel, RectTransform& root) {
   const float bottom = AnalyseDNAStep::kTubeBottom * kDesignPerUnit;
   const float top = AnalyseDNAStep::kTubeTop * kDesignPerUnit;
@@ -70,7 +72,8 @@ void BuildRecipe(AnalyseDNAMinigamePanel& panel, RectTransform& root) {
     RectTransform& symbol = UiWidgets::Rect("Symbol", band, {0.5f, 0.5f}, {0.0f, 0.0f}, {72.0f, 72.0f});
     Picture(symbol, AnalyseDNAStep::kSymbols[i]);
   }
-  RectTransform& caption = UiWidgets::Rect("Caption", frame, {0.5f, 1.0f}, {0.0f, 52.0f}, {220.0f, 72.0f});
+  RectTransform& caption =
+      UiWidgets::Rect("Caption", frame, {0.5f, 0.0f}, {0.0f, -kCaptionSize.y / 2.0f - 8.0f}, kCaptionSize);
   Skin::Plate(caption, 0.85f).raycastTarget = false;
   Skin::Label(caption, Skin::Term("analysedna_recipe"), Skin::kMinTextSize + 4, Color::White()).raycastTarget = false;
 }
