@@ -42,9 +42,8 @@ MinigameParts::Banner MinigameParts::TitleBanner(platform::RectTransform& root, 
 MinigameParts::Banner MinigameParts::TitleRibbon(platform::RectTransform& root, float y, const std::string& label,
                                                  const std::string& text) {
   platform::RectTransform& bar = platform::UiWidgets::Rect("TitleBar", root, {0.5f, 1.0f}, {0.0f, y}, kRibbonSize);
-  Skin::Image(bar, "ui/title_bar").raycastTarget = false;
-  platform::RectTransform& area = platform::UiWidgets::Rect(label, bar, {0.5f, 0.5f}, {0.0f, 12.0f}, {860.0f, 120.0f});
-  platform::Text& title = Skin::Label(area, text, Skin::kTitleSize, platform::Color::White());
+  Skin::TitleBar(bar).raycastTarget = false;
+  platform::Text& title = Skin::TitleText(bar, label, text);
   title.raycastTarget = false;
   return {title, bar};
 }

@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "content/scenes/Skin.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/RectTransform.h"
@@ -18,7 +19,7 @@ class MinigameParts {
  public:
   // How quickly a bar or block of a minigame screen opens: a share of the way per second.
   static constexpr float kOpeningDamp = 12.0f;
-  static constexpr glm::vec2 kRibbonSize{1024.0f, 192.0f};
+  static constexpr glm::vec2 kRibbonSize{1024.0f, Skin::kTitleHeight};
 
   // A title's text and the plate or bar it lies on; neither takes touches, which go to the
   // scene.

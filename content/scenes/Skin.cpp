@@ -20,7 +20,6 @@ using platform::UiWidgets;
 constexpr glm::vec4 kButtonBorder{44.0f, 40.0f, 44.0f, 44.0f};
 // The round corners of the plain rounded square.
 constexpr glm::vec4 kPlateBorder{20.0f, 20.0f, 20.0f, 20.0f};
-constexpr glm::vec4 kTitleBorder{60.0f, 20.0f, 60.0f, 20.0f};
 
 }  // namespace
 
@@ -72,12 +71,20 @@ RectTransform& Skin::Backdrop(platform::Transform& parent, const std::string& pa
   return rect;
 }
 
+platform::Image& Skin::TitleBar(RectTransform& rect) { return Image(rect, "ui/title_bar", kTitleBorder); }
+
+platform::Text& Skin::TitleText(RectTransform& bar, const std::string& name, const std::string& text) {
+  // The face of the ribbon sits a little above the middle, over the tails' shadow.
+  const float width = bar.sizeDelta().x - 160.0f;
+  RectTransform& area = UiWidgets::Rect(name, bar, {0.5f, 0.5f}, {0.0f, 8.0f}, {width, 100.0f});
+  return Label(area, text, kTitleSize, LabelColor("title_bar"));
+}
+
 platform::Text& Skin::TitlePlate(platform::Transform& parent, glm::vec2 position, float width,
                                  const std::string& text) {
-  RectTransform& plate = UiWidgets::Rect("Title", parent, {0.5f, 1.0f}, position, {width, 150.0f});
-  Image(plate, "ui/title_bar", kTitleBorder);
-  RectTransform& area = UiWidgets::Rect("Text", plate, {0.5f, 0.5f}, {0.0f, 8.0f}, {width - 160.0f, 100.0f});
-  return Label(area, text, kTitleSize, LabelColor("title_bar"));
+  RectTransform& plate = UiWidgets::Rect("Title", parent, {0.5f, 1.0f}, position, {width, kTitleHeight});
+  TitleBar(plate);
+  return TitleText(plate, "Text", text);
 }
 
 Tarvel::UI::PushButton& Skin::Button(const std::string& name, platform::Transform& parent, glm::vec2 anchor,

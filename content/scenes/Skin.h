@@ -38,6 +38,12 @@ class Skin {
   // little air: the controls and pictures of a step stay above it.
   static constexpr float kBannerClearance = 160.0f;
 
+  // The title picture's ribbon ends (left, bottom, right, top, in pixels): sliced there, the
+  // ends keep their shape on a plate of any length.
+  static constexpr glm::vec4 kTitleBorder{60.0f, 20.0f, 60.0f, 20.0f};
+  // Every title plate and ribbon is this tall, so their ends look alike whatever their length.
+  static constexpr float kTitleHeight = 150.0f;
+
   // The picture at `path`; with a border (left, bottom, right, top, in pixels) a sliced copy.
   static std::shared_ptr<platform::Sprite> Picture(const std::string& path, glm::vec4 border = glm::vec4(0.0f));
   // An image of `path` covering `rect`; sliced when a border is given.
@@ -55,6 +61,10 @@ class Skin {
   static platform::Image& Plate(platform::RectTransform& rect, float alpha = 0.6f);
   // A full-screen panel background: the picture `path` over the whole of `parent`.
   static platform::RectTransform& Backdrop(platform::Transform& parent, const std::string& path);
+  // The red title picture covering `rect`, sliced at its ribbon ends.
+  static platform::Image& TitleBar(platform::RectTransform& rect);
+  // The label object `name` on a title bar, clear of the ribbon ends, showing `text`.
+  static platform::Text& TitleText(platform::RectTransform& bar, const std::string& name, const std::string& text);
   // The red title plate at the top of a screen, with its text.
   static platform::Text& TitlePlate(platform::Transform& parent, glm::vec2 position, float width,
                                     const std::string& text);

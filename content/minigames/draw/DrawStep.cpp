@@ -225,12 +225,9 @@ platform::Image& Picture(RectTransform& rect, const std::string& picture) {
 }
 
 void BuildTitle(DrawMinigamePanel& panel, RectTransform& root) {
-  const glm::vec2 size{1024.0f, 192.0f};
-  RectTransform& bar = UiWidgets::Rect("TitleBar", root, {0.5f, 1.0f}, {0.0f, -250.0f}, size);
-  Picture(bar, "ui/title_bar");
-  RectTransform& title = Band("Title", bar, 0.08f, 0.92f);
-  Skin::Label(title, platform::Utf8::ToUpper(Skin::Term("draw_title")), 56, Color::White()).raycastTarget = false;
-  panel.m_sizeLerps.emplace_back(MinigameParts::OpeningGlide(bar, size));
+  RectTransform& bar =
+      MinigameParts::TitleRibbon(root, -250.0f, "Title", platform::Utf8::ToUpper(Skin::Term("draw_title"))).plate;
+  panel.m_sizeLerps.emplace_back(MinigameParts::OpeningGlide(bar, MinigameParts::kRibbonSize));
 }
 
 // The gauge low on the screen, with the percentage on a light plate beside it (dark ink

@@ -146,16 +146,10 @@ RevealBrushMinigameManager& RevealBrushStep::Build(const RevealBrushStepParams& 
 RevealBrushMinigamePanel& RevealBrushStep::BuildPanel(Transform& canvas) {
   platform::RectTransform& root = platform::UiWidgets::Stretched("RevealBrushMinigamePanel", canvas);
   auto& panel = root.gameObject().AddComponent<RevealBrushMinigamePanel>();
-  platform::RectTransform& bar =
-      platform::UiWidgets::Rect("TitleBar", root, {0.5f, 1.0f}, {0.0f, -250.0f}, {1024.0f, 192.0f});
-  auto& ribbon = bar.gameObject().AddComponent<platform::Image>();
-  ribbon.sprite = platform::Resources::Load<platform::Sprite>("ui/title_bar");
-  platform::RectTransform& label =
-      platform::UiWidgets::Rect("Title", bar, {0.5f, 0.5f}, {0.0f, 12.0f}, {860.0f, 120.0f});
-  platform::UiWidgets::Label(label, "", 56, Color::White());
+  platform::RectTransform& bar = MinigameParts::TitleRibbon(root, -250.0f, "Title", "").plate;
   auto& glide = bar.gameObject().AddComponent<RectTransformSizeLerp>();
   glide.m_rect = bar;
-  glide.m_sizes = {{1024.0f, 0.0f}, {1024.0f, 192.0f}};
+  glide.m_sizes = {{MinigameParts::kRibbonSize.x, 0.0f}, MinigameParts::kRibbonSize};
   panel.m_titleSizeLerp = glide;
   return panel;
 }

@@ -89,13 +89,11 @@ ScanCulpritMinigamePanel& ScanCulpritStep::BuildPanel(Transform& canvas) {
   platform::RectTransform& root = UiWidgets::Stretched("ScanCulpritMinigamePanel", canvas);
   auto& panel = root.gameObject().AddComponent<ScanCulpritMinigamePanel>();
 
-  platform::RectTransform& bar = UiWidgets::Rect("TitleBar", root, {0.5f, 1.0f}, {0.0f, -250.0f}, {1024.0f, 192.0f});
-  bar.gameObject().AddComponent<platform::Image>().sprite = platform::Resources::Load<platform::Sprite>("ui/title_bar");
-  UiWidgets::Label(UiWidgets::Rect("Title", bar, {0.5f, 0.5f}, {0.0f, 12.0f}, {860.0f, 120.0f}),
-                   platform::Localization::Get("scansuspect_title"), 56, Color::White());
+  platform::RectTransform& bar =
+      MinigameParts::TitleRibbon(root, -250.0f, "Title", platform::Localization::Get("scansuspect_title")).plate;
   auto& glide = bar.gameObject().AddComponent<RectTransformSizeLerp>();
   glide.m_rect = bar;
-  glide.m_sizes = {{1024.0f, 0.0f}, {1024.0f, 192.0f}};
+  glide.m_sizes = {{MinigameParts::kRibbonSize.x, 0.0f}, MinigameParts::kRibbonSize};
   panel.m_titleSizeLerp = glide;
 
   // The weapon on a card under the title.

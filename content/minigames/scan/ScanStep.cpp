@@ -122,13 +122,12 @@ ScanMinigamePanel& ScanStep::BuildPanel(Transform& canvas) {
   platform::RectTransform& root = UiWidgets::Stretched("ScanMinigamePanel", canvas);
   auto& panel = root.gameObject().AddComponent<ScanMinigamePanel>();
 
-  platform::RectTransform& bar = UiWidgets::Rect("TitleBar", root, {0.5f, 1.0f}, {0.0f, -250.0f}, {1024.0f, 192.0f});
-  bar.gameObject().AddComponent<platform::Image>().sprite = platform::Resources::Load<platform::Sprite>("ui/title_bar");
-  panel.m_title = UiWidgets::Label(UiWidgets::Rect("Title", bar, {0.5f, 0.5f}, {0.0f, 12.0f}, {860.0f, 120.0f}), "", 56,
-                                   Color::White());
+  const MinigameParts::Banner title = MinigameParts::TitleRibbon(root, -250.0f, "Title", "");
+  platform::RectTransform& bar = title.plate;
+  panel.m_title = title.text;
   auto& glide = bar.gameObject().AddComponent<RectTransformSizeLerp>();
   glide.m_rect = bar;
-  glide.m_sizes = {{1024.0f, 0.0f}, {1024.0f, 192.0f}};
+  glide.m_sizes = {{MinigameParts::kRibbonSize.x, 0.0f}, MinigameParts::kRibbonSize};
   panel.m_titleSizeLerp = glide;
 
   // The scanner's gauge, low on the screen where the hand does not cover it, with the
