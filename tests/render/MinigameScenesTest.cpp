@@ -20,6 +20,7 @@
 #include "content/minigames/puzzle/PuzzleScene.h"
 #include "content/minigames/puzzle/PuzzleStep.h"
 #include "content/minigames/rotate/RotateScene.h"
+#include "content/scenes/Skin.h"
 #include "game/Level.h"
 #include "minigames/analyse_dna/AnalyseDNAMinigameManager.h"
 #include "minigames/analyse_dna/LiquidLayerSymbol.h"
@@ -32,11 +33,13 @@
 #include "platform/core/Engine.h"
 #include "platform/core/FindObjects.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Resources.h"
 #include "platform/core/Screen.h"
 #include "platform/io/AssetPaths.h"
 #include "platform/io/Localization.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/Sprite.h"
 #include "platform/sdl/SdlImageLoader.h"
 #include "platform/sdl/SdlRenderDevice.h"
 #include "platform/sdl/SdlTextRasterizer.h"
@@ -315,6 +318,64 @@ TEST(MinigameScenes, TheDNATubeShowsItsLayersAsMergedLiquidInTheirColours) {
     run.Save("analyse_dna_won");
     EXPECT_FALSE(near(run.AtWorld({x, bottom + (top - bottom) * 0.1f, 0.0f}), colours[0]));
     EXPECT_GT(run.Brightness("Canvas/AnalyseDNAMinigamePanel/Reveal/Face"), 20.0f);
+  }
+}
+
+// Every minigame's title is the title picture sliced at its ribbon ends and as tall as every
+// other title plate, so the ends look the same from one screen to the next.
+TEST(MinigameScenes, EveryTitleIsTheSlicedRibbonAtTheTitlePlatesHeight) {
+  for (const char* scene : {"LineUpScene", "WitnessScene", "ChoiceScene", content::AnalyseDNAScene::kName,
+                            content::PuzzleScene::kName, content::RotateScene::kName, content::DrawScene::kName,
+                            "LieDetectorScene", content::MugshotScene::kName}) {
+    SCOPED_TRACE(scene);
+    SceneRun run(scene, "en");
+    ASSERT_TRUE(run.ready());
+    run.Step(180);  // the titles have opened
+    const auto picture = platform::Resources::Load<platform::Sprite>("ui/title_bar");
+    ASSERT_TRUE(picture);
+    std::vector<platform::Image*> titles;
+    for (platform::Image* image : platform::FindObjectsOfType<platform::Image>()) {
+      if (image->sprite && image->sprite->texture == picture->texture) titles.push_back(image);
+    }
+    ASSERT_FALSE(titles.empty());
+    for (const platform::Image* title : titles) {
+      EXPECT_EQ(title->type, platform::Image::Type::Sliced);
+      EXPECT_EQ(title->sprite->border, content::Skin::kTitleBorder);
+      const auto& rect = static_cast<const platform::RectTransform&>(title->transform());
+      EXPECT_NEAR(rect.rect().height, content::Skin::kTitleHeight, 0.5f);
+    }
+  }
+}
+
+// The DNA recipe, its column and its caption, stand on the plain wall and the counter, clear
+// of the shelf: with the recipe hidden, none of the shelf's wood shows where it stood.
+TEST(MinigameScenes, TheDNARecipeStaysClearOfTheShelf) {
+  const Color32 wood{0xC6, 0x8A, 0x55, 255};
+  for (const char* language : {"en", "zh"}) {
+    SCOPED_TRACE(language);
+    SceneRun run(content::AnalyseDNAScene::kName, language);
+    ASSERT_TRUE(run.ready());
+    run.Step(60);
+    platform::GameObject* recipe = platform::GameObject::Find("Canvas/AnalyseDNAMinigamePanel/Recipe");
+    ASSERT_NE(recipe, nullptr);
+    for (const char* part : {"Recipe", "Recipe/Caption"}) {
+      SCOPED_TRACE(part);
+      platform::GameObject* object = platform::GameObject::Find(std::string("Canvas/AnalyseDNAMinigamePanel/") + part);
+      ASSERT_NE(object, nullptr);
+      const auto corners = static_cast<platform::RectTransform&>(object->transform()).GetWorldCorners();
+      recipe->SetActive(false);
+      run.Step();
+      int shelf = 0;
+      for (float y = corners[0].y; y < corners[2].y; y += 1.0f) {
+        for (float x = corners[0].x; x < corners[2].x; x += 1.0f) {
+          const Color32 c = run.At({x, y});
+          shelf += std::abs(c.r - wood.r) < 24 && std::abs(c.g - wood.g) < 24 && std::abs(c.b - wood.b) < 24;
+        }
+      }
+      EXPECT_EQ(shelf, 0) << "pixels of the shelf under the " << part;
+      recipe->SetActive(true);
+      run.Step();
+    }
   }
 }
 
