@@ -324,9 +324,9 @@ TEST(MinigameScenes, TheDNATubeShowsItsLayersAsMergedLiquidInTheirColours) {
 // Every minigame's title is the title picture sliced at its ribbon ends and as tall as every
 // other title plate, so the ends look the same from one screen to the next.
 TEST(MinigameScenes, EveryTitleIsTheSlicedRibbonAtTheTitlePlatesHeight) {
-  for (const char* scene : {"LineUpScene", "WitnessScene", "ChoiceScene", content::AnalyseDNAScene::kName,
-                            content::PuzzleScene::kName, content::RotateScene::kName, content::DrawScene::kName,
-                            "LieDetectorScene", content::MugshotScene::kName}) {
+  for (const char* scene :
+       {"LineUpScene", "WitnessScene", "ChoiceScene", content::AnalyseDNAScene::kName, content::PuzzleScene::kName,
+        content::RotateScene::kName, content::DrawScene::kName, "LieDetectorScene", content::MugshotScene::kName}) {
     SCOPED_TRACE(scene);
     SceneRun run(scene, "en");
     ASSERT_TRUE(run.ready());
