@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "HostDevices.h"
@@ -160,6 +161,10 @@ int GameHost::Run() {
   HostDevices host;
   if (!host.Open(m_options.headless, !m_options.screenshot.empty() || !m_options.screenshots.empty())) return 1;
   int exitCode = 0;
+  // The device services outlive the engine: its teardown disables and destroys every object,
+  // and a screen still up at quit (the exit popup with its native block) closes its ads
+  // through the publisher's host then. The teardown forgets them once the last object is gone.
+  std::optional<platform::DeviceServices> devices;
   {
     platform::Engine engine(config);
     // Opened once the game's clock runs, so a settings file kept aside carries the game's time.
@@ -167,11 +172,11 @@ int GameHost::Run() {
     platform::EngineSetup::InstallStandardSystems(engine, host.backends());
     engine.AddSystem(std::make_shared<platform::AudioSystem>(host.TakeAudio()));
     if (!m_options.screenshot.empty()) host.KeepLastFrame();
-    auto devices = platform::DeviceServices::Desktop(platform::Storage::PrivateFolder(), deviceSettings);
-    platform::Engine::Provide<platform::DeviceServices>(&devices);
+    devices = platform::DeviceServices::Desktop(platform::Storage::PrivateFolder(), deviceSettings);
+    platform::Engine::Provide<platform::DeviceServices>(&*devices);
     ChooseLanguage();
     content::RegisterAll();
-    platform::PublisherOverlay::InstallFor(engine, devices.publisher.get());
+    platform::PublisherOverlay::InstallFor(engine, devices->publisher.get());
     engine.AddSystem(std::make_shared<Qx::PublisherMessagePump>());
     if (!m_options.screenshots.empty() && !WatchScreens(host)) exitCode = 1;
     if (m_options.autoplay) {
@@ -220,7 +225,6 @@ int GameHost::Run() {
         platform::Log::Info("Picture of the last frame written to " + m_options.screenshot);
       platform::Log::Info("Detective quit after " + std::to_string(frames) + " frames");
     }
-    platform::Engine::Provide<platform::DeviceServices>(nullptr);
   }
   platform::PlayerPrefs::Close();
   platform::Log::CloseFile();

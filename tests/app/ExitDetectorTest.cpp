@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "meta/ExitPopup.h"
+#include "platform/core/Log.h"
 #include "tests/app/MainSceneFixture.h"
 
 namespace {
@@ -38,6 +39,23 @@ TEST_F(ExitDetectorTest, WithoutItTheBackKeyShowsTheExitPopupAndAnInterstitial) 
   EXPECT_EQ(CallsOf("openAd"), Strings{"exit_game"});
   EXPECT_EQ(CallsOf("openYsAd").size(), 1u) << "the popup's native block";
   EXPECT_EQ(CallsOf("closeAd"), Strings{"banner"}) << "the banner makes room for the block";
+}
+
+// The player quits from the exit popup: the popup goes with the engine, and its native block
+// is closed through the publisher's host, which is still there to hear it.
+TEST_F(ExitDetectorTest, QuittingFromTheExitPopupClosesItsBlockThroughTheHost) {
+  OpenMainScene();
+  PressKey(platform::KeyCode::Escape);
+  auto* popup = ui().GetPopup<ExitPopup>();
+  ASSERT_TRUE(popup->gameObject().activeSelf());
+  host().ClearCalls();
+  platform::LogCapture logs;
+  popup->Exit();
+  EXPECT_TRUE(world().engine().quitRequested());
+  Quit();
+  EXPECT_FALSE(logs.Contains("curActivity is null")) << "the host was asked after it had gone";
+  EXPECT_EQ(CallsOf("closeAd"), Strings{"load_msg"}) << "the popup's native block closed";
+  EXPECT_EQ(CallsOf("openAd"), Strings{"banner"}) << "the banner back, as on every close of the popup";
 }
 
 TEST_F(ExitDetectorTest, TheKeyIFlipsTheTestFlag) {

@@ -65,6 +65,13 @@ class GameFixture : public ::testing::Test {
         << "the start-up did not finish";
   }
 
+  // The game stops as the program stops it: the quit notifications, then the engine's
+  // teardown (every object disabled and destroyed) while the device services are still there.
+  void Quit() {
+    world().engine().Quit();
+    m_world.reset();
+  }
+
   // Writes a progress record into the folder, as an earlier run would have left it.
   void WriteRecord(const SavedDatas& record) { SaveFile::InFolder(world().dataDir()).Write(record); }
   SavedDatas ReadRecord() {
