@@ -7,6 +7,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/io/Localization.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -28,8 +29,8 @@ constexpr float kButtonsApart = 200.0f;
 double Now() { return Time::State().unscaledTime; }
 
 std::string KindLine(const AdRequest& request) {
-  const char* kind = request.kind == AdKind::RewardedVideo ? "Rewarded video" : "Interstitial";
-  return std::string(kind) + ": " + request.adName;
+  const bool rewarded = request.kind == AdKind::RewardedVideo;
+  return Localization::Get(rewarded ? "publisher_ad_rewarded" : "publisher_ad_interstitial", {{"AD", request.adName}});
 }
 
 }  // namespace
@@ -46,19 +47,19 @@ void AdOverlay::Build() {
   auto& root = static_cast<RectTransform&>(transform());
   // The backdrop takes every press, so none reaches the game while the ad is up.
   RectTransform& card = UiWidgets::DialogCard(root, 0.8f, {860.0f, 760.0f});
-  UiWidgets::Label(UiWidgets::Rect("Title", card, {0.5f, 1.0f}, {0.0f, -100.0f}, {800.0f, 110.0f}), "Simulated ad", 68,
-                   kInk);
+  UiWidgets::Label(UiWidgets::Rect("Title", card, {0.5f, 1.0f}, {0.0f, -100.0f}, {800.0f, 110.0f}),
+                   Localization::Get("publisher_ad_title"), 68, kInk);
   m_kind = UiWidgets::Label(UiWidgets::Rect("Kind", card, {0.5f, 1.0f}, {0.0f, -200.0f}, {800.0f, 70.0f}), "", 40,
                             kMutedInk);
   UiWidgets::Label(UiWidgets::Rect("Note", card, {0.5f, 1.0f}, {0.0f, -270.0f}, {800.0f, 60.0f}),
-                   "The publisher's ad plays here on the phone", 32, kMutedInk);
+                   Localization::Get("publisher_ad_note"), 32, kMutedInk);
   m_countdown =
       UiWidgets::Label(UiWidgets::Rect("Countdown", card, {0.5f, 0.5f}, {0.0f, -20.0f}, {800.0f, 80.0f}), "", 48, kInk);
 
   m_claim = UiWidgets::PushButton("ClaimButton", card, {0.5f, 0.0f}, {-kButtonsApart, kButtonsY}, kButtonSize,
-                                  "Claim reward", kClaimColor);
-  m_close = UiWidgets::PushButton("CloseButton", card, {0.5f, 0.0f}, {kButtonsApart, kButtonsY}, kButtonSize, "Close",
-                                  kCloseColor);
+                                  Localization::Get("publisher_ad_claim"), kClaimColor);
+  m_close = UiWidgets::PushButton("CloseButton", card, {0.5f, 0.0f}, {kButtonsApart, kButtonsY}, kButtonSize,
+                                  Localization::Get("publisher_ad_close"), kCloseColor);
   m_claim->onClick.Add(this, &AdOverlay::OnClaim);
   m_close->onClick.Add(this, &AdOverlay::OnClose);
 }
@@ -93,7 +94,8 @@ void AdOverlay::ShowCountdown() {
   const int seconds = static_cast<int>(std::ceil(secondsLeft()));
   if (seconds == m_secondsShown) return;
   m_secondsShown = seconds;
-  m_countdown->text = seconds > 0 ? "The ad ends in " + std::to_string(seconds) + " s" : "The ad has finished";
+  m_countdown->text = seconds > 0 ? Localization::Get("publisher_ad_ends_in", {{"SECONDS", std::to_string(seconds)}})
+                                  : Localization::Get("publisher_ad_finished");
   m_claim->SetInteractable(seconds == 0);
   m_close->SetInteractable(seconds == 0);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/io/Localization.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiWidgets.h"
@@ -26,10 +27,12 @@ ExitDialog& ExitDialog::Create(Transform& parent) {
 void ExitDialog::Build() {
   auto& root = static_cast<RectTransform&>(transform());
   RectTransform& card = UiWidgets::DialogCard(root, 0.6f, {800.0f, 460.0f});
-  UiWidgets::Label(UiWidgets::Rect("Question", card, {0.5f, 1.0f}, {0.0f, -120.0f}, {740.0f, 120.0f}), "Quit the game?",
-                   60, UiWidgets::kInkColor);
-  m_quit = UiWidgets::PushButton("QuitButton", card, {0.5f, 0.0f}, {-190.0f, 120.0f}, kButtonSize, "Quit", kQuitColor);
-  m_stay = UiWidgets::PushButton("StayButton", card, {0.5f, 0.0f}, {190.0f, 120.0f}, kButtonSize, "Stay", kStayColor);
+  UiWidgets::Label(UiWidgets::Rect("Question", card, {0.5f, 1.0f}, {0.0f, -120.0f}, {740.0f, 120.0f}),
+                   Localization::Get("publisher_exit_question"), 60, UiWidgets::kInkColor);
+  m_quit = UiWidgets::PushButton("QuitButton", card, {0.5f, 0.0f}, {-190.0f, 120.0f}, kButtonSize,
+                                 Localization::Get("publisher_exit_quit"), kQuitColor);
+  m_stay = UiWidgets::PushButton("StayButton", card, {0.5f, 0.0f}, {190.0f, 120.0f}, kButtonSize,
+                                 Localization::Get("publisher_exit_stay"), kStayColor);
   m_quit->onClick.Add(this, &ExitDialog::OnQuit);
   m_stay->onClick.Add(this, &ExitDialog::OnStay);
 }

@@ -8,6 +8,7 @@
 #include "platform/host/AdPlaceholder.h"
 #include "platform/host/DesktopPublisherHost.h"
 #include "platform/host/ExitDialog.h"
+#include "platform/io/Localization.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
@@ -35,8 +36,10 @@ PublisherOverlay& PublisherOverlay::Install(Engine& engine, DesktopPublisherHost
   overlay.m_host = &host;
   // Drawn in this order: the banner and the native block under a full-screen ad, the
   // exit dialog over everything.
-  overlay.m_banner = AdPlaceholder::Create(root.transform(), "Banner", "Simulated banner ad", kBannerColor);
-  overlay.m_nativeBlock = AdPlaceholder::Create(root.transform(), "NativeAd", "Simulated native ad", kNativeColor);
+  overlay.m_banner =
+      AdPlaceholder::Create(root.transform(), "Banner", Localization::Get("publisher_banner"), kBannerColor);
+  overlay.m_nativeBlock =
+      AdPlaceholder::Create(root.transform(), "NativeAd", Localization::Get("publisher_native"), kNativeColor);
   overlay.m_ad = AdOverlay::Create(root.transform());
   overlay.m_exitDialog = ExitDialog::Create(root.transform());
   EventSystem& events = root.AddComponent<EventSystem>();
