@@ -284,15 +284,19 @@ TEST(MainScene, EveryScreenKeepsItsTextsInsideTheirBoxes) {
     SCOPED_TRACE(language);
     MainSceneRun run(language);
     run.SolveFirstCase();
+    // Once the screen has settled: its picture kept, its texts in their boxes.
+    auto check = [&](const std::string& name) {
+      run.Step(45);
+      EXPECT_TRUE(run.Save("screen_" + name + "_" + language + ".png"));
+      EXPECT_EQ(TextsOutOfTheirBoxes(run.text()), std::vector<std::string>{});
+      EXPECT_EQ(ButtonLabelsOffOneLine(run.text()), std::vector<std::string>{});
+    };
     std::map<std::string, Tarvel::UI::TypeKey> panels;
     for (const auto& [type, panel] : run.ui().panels()) panels.emplace(type.shortName(), type);
     for (const auto& [name, type] : panels) {
       SCOPED_TRACE(name);
       run.ui().OpenPanel(type);
-      run.Step(45);
-      EXPECT_TRUE(run.Save("screen_" + name + "_" + language + ".png"));
-      EXPECT_EQ(TextsOutOfTheirBoxes(run.text()), std::vector<std::string>{});
-      EXPECT_EQ(ButtonLabelsOffOneLine(run.text()), std::vector<std::string>{});
+      check(name);
     }
     run.ui().OpenPanel<Tarvel::Scene::MainScene::UI::MainPanel>();
     run.Step(45);
@@ -301,10 +305,7 @@ TEST(MainScene, EveryScreenKeepsItsTextsInsideTheirBoxes) {
     for (const auto& [name, type] : popups) {
       SCOPED_TRACE(name);
       run.ui().OpenPopup(type);
-      run.Step(45);
-      EXPECT_TRUE(run.Save("screen_" + name + "_" + language + ".png"));
-      EXPECT_EQ(TextsOutOfTheirBoxes(run.text()), std::vector<std::string>{});
-      EXPECT_EQ(ButtonLabelsOffOneLine(run.text()), std::vector<std::string>{});
+      check(name);
       run.ui().CloseActivePopup(true);
       run.Step(30);
     }

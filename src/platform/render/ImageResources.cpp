@@ -32,9 +32,11 @@ std::shared_ptr<Texture2D> ImageResources::LoadTexture(ImageLoader& loader, cons
     texture->name = LastPart(path);
     return texture;
   }
-  PixelBuffer pixels = loader.Load(file);
+  std::string problem;
+  PixelBuffer pixels = loader.Read(file, problem);
   if (pixels.empty()) {
-    Log::Warning("ImageResources: the picture '" + file + "' could not be read");
+    Log::Warning("ImageResources: the picture '" + file + "' could not be read" +
+                 (problem.empty() ? "" : ": " + problem));
     return nullptr;
   }
   auto texture = std::make_shared<Texture2D>(std::move(pixels));
